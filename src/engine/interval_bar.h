@@ -1,0 +1,41 @@
+// Interval bars and note names: the format every chord and scale travels in.
+// A bar is twelve cells of three characters ("p1|"), one per semitone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quivanto {
+
+using IntervalBar = std::string;
+
+inline constexpr std::string_view IntervalTemplate = "p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|";
+inline constexpr std::string_view EmptyBar = "  |  |  |  |  |  |  |  |  |  |  |  |";
+inline constexpr std::string_view RootOnlyBar = "p1|  |  |  |  |  |  |  |  |  |  |  |";
+inline constexpr std::string_view DiminishedBar = "p1|  |  |m3|  |  |tt|  |  |M6|  |  |";
+inline constexpr std::string_view AugmentedBar = "p1|  |  |  |M3|  |  |  |m6|  |  |  |";
+// Church-mode abbreviations in the cells of the white keys, C-based.
+inline constexpr std::string_view ModeNameBar = "Io|  |Do|  |Ph|Ly|  |Mi|  |Ae|  |Lo|";
+// The natural notes' letters, C-based.
+inline constexpr std::string_view NoteNameBar = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
+
+inline constexpr std::size_t kBarLength = 36;
+inline constexpr std::size_t kCellWidth = 3;
+
+// Pitch class 0-11 of a note name, C = 0; letter in either case, flat "b"/"B",
+// sharp "#"/"3"; 0 for anything else.  NoteIndex("eb") == 3, NoteIndex("Db7") == 0
+int NoteIndex(std::string_view name);
+
+// Sharp name of a pitch class; outside 0-11 the output keeps what it held.
+//   NoteName(10, s) sets s = "A#"
+void NoteName(int pitchClass, std::string& name);
+
+// Absolute (C-based) bar of a root-relative bar whose root is `root`; the
+// root "0" returns the bar as it is.  PlaceAtRoot("D", <C triad>) has p1 in cell 2
+void PlaceAtRoot(std::string_view root, std::string_view bar, std::string& output);
+
+// True for A-G and a-g, the letters a root or a bass may begin with.
+//   IsNoteLetter('e') == true, IsNoteLetter('H') == false
+bool IsNoteLetter(char c);
+
+}  // namespace quivanto

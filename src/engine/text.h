@@ -1,0 +1,39 @@
+// Text helpers on code page 932 byte strings: one byte per column, double-byte
+// characters kept whole. None of them depends on the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quivanto {
+
+// True for a byte that opens a double-byte CP932 character.
+//   IsCp932LeadByte('\x83') == true, IsCp932LeadByte('A') == false
+bool IsCp932LeadByte(unsigned char byte);
+
+// The text with ASCII A-Z lowered; the second byte of a double-byte character
+// is never touched.  AsciiLower("ScDorian") == "scdorian"
+std::string AsciiLower(std::string_view text);
+
+// One character made a capital: a-z become A-Z, every other byte stays.
+//   AsciiUpper('d') == 'D', AsciiUpper('#') == '#'
+char AsciiUpper(char c);
+
+// The text without its blanks (the space character only).
+//   RemoveBlanks(" C m7 ") == "Cm7"
+std::string RemoveBlanks(std::string_view text);
+
+// Replaces every occurrence of `from`, left to right, without rescanning
+// what was inserted.  ReplaceAll("Conf", "on", "/") leaves "C/f"
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+// Splits a text into lines at CR LF, a lone CR or a lone LF; a break at the
+// very end opens no further line.  SplitLines("a\r\nb\rc\n") == {"a","b","c"}
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Position of `needle` in `haystack` at a character boundary, or npos.
+//   FindAtBoundary("\x83s" "sc", "sc") == 2 (the 's' after 0x83 is a trail byte)
+std::size_t FindAtBoundary(std::string_view haystack, std::string_view needle);
+
+}  // namespace quivanto
