@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils)
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils groff-base)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 case "${1:-all}" in

@@ -1,0 +1,43 @@
+# Installed layout (GNUInstallDirs, relative to any prefix):
+#   bin/quivanto, bin/quivanto-print
+#   share/quivanto/Scale.txt, Tuning.txt   found as <exe dir>/../share/quivanto
+#   share/applications/quivanto.desktop
+#   share/icons/hicolor/{scalable,<N>x<N>}/apps/quivanto.{svg,png}
+#   share/man/man1/quivanto-print.1
+# Every destination is relative so that --prefix, DESTDIR and CPack all
+# relocate the whole tree.
+include(GNUInstallDirs)
+
+set(QUIVANTO_ICON_SIZES 16 32 48 64 128 256)
+
+foreach(program quivanto quivanto-print)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+# OPTIONAL rather than a configure-time check: a data file that appears after
+# configuring is still installed.
+install(FILES ${PROJECT_SOURCE_DIR}/data/Scale.txt ${PROJECT_SOURCE_DIR}/data/Tuning.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quivanto OPTIONAL)
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/quivanto.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/quivanto.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${QUIVANTO_ICON_SIZES})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/quivanto.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/quivanto-print.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The window run from the build folder finds its icon beside itself.
+configure_file(${PROJECT_SOURCE_DIR}/data/icons/quivanto.svg
+               ${PROJECT_BINARY_DIR}/quivanto.svg COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/icons/hicolor/256x256/apps/quivanto.png
+               ${PROJECT_BINARY_DIR}/quivanto.png COPYONLY)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)

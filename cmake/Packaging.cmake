@@ -1,0 +1,33 @@
+# Debian package: `cpack -G DEB` in the build folder gives
+# quivanto_<version>_<arch>.deb, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quivanto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quivanto developers")
+set(CPACK_PACKAGE_CONTACT "Quivanto developers <quivanto@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quivanto shows where the tones of a chord symbol (Dm7, Ab(9,#11), Abm/G7) or of a scale request (DscDorian) lie on the six strings of a fretboard, frets 0 to 22, each labelled with its interval above the root. quivanto-print prints the same diagrams in a terminal. The scale library is a text file that users extend with scales of their own.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The window needs the IPA Gothic faces for its fixed-pitch Japanese texts;
+# shared libraries come from dpkg-shlibdeps where it is installed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+find_program(QUIVANTO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(QUIVANTO_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6, libstdc++6, libgcc-s1")
+  if(TARGET quivanto)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6core6, libqt6gui6, libqt6widgets6")
+  endif()
+endif()
+
+# `make package_source` would otherwise pack every build folder in the tree.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/" "/\\\\.cache/")
+
+include(CPack)

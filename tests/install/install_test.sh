@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# One install check: install_test.sh CASE TREE.  The QUIVANTO_* variables come
+# from CMakeLists.txt.  Exit 0 pass, 1 fail, 77 skipped.
+set -uo pipefail
+
+case_name=$1
+tree=$2
+work=$QUIVANTO_WORK
+src=$QUIVANTO_SOURCE_DIR
+bindir=$QUIVANTO_BINDIR
+datadir=$QUIVANTO_DATADIR
+mandir=$QUIVANTO_MANDIR
+
+case $tree in
+  prefix) root=$work/prefix ;;
+  stage) root=$work/stage/opt/quivanto ;;
+  *) echo "unknown tree $tree" >&2; exit 1 ;;
+esac
+printer=$root/$bindir/quivanto-print
+
+# D Dorian, C-based: m7 on C, p1 on D, ... M6 on B.
+shipped_dorian='m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|'
+user_dorian='  |  |p1|  |  |  |  |  |  |p5|  |  |'
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+skip() { echo "SKIPPED: $*"; exit 77; }
+finish() { [ $failures -eq 0 ] || exit 1; exit 0; }
+
+scratch=$(mktemp -d "$work/scratch.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT
+
+need_printer() {
+  case " $QUIVANTO_PROGRAMS " in
+    *" quivanto-print "*) ;;
+    *) skip "quivanto-print is not built" ;;
+  esac
+  for f in Scale.txt Tuning.txt; do
+    [ -f "$src/data/$f" ] || skip "data/$f is not in the checkout"
+  done
+}
+
+# run_isolated DIR HOME XDG CMD...: CMD from DIR with nothing of the caller's
+# environment; XDG "-" leaves XDG_DATA_HOME unset.  Sets out, err, rc.
+run_isolated() {
+  local dir=$1 home=$2 xdg=$3
+  shift 3
+  local vars=(PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
+  [ "$xdg" = - ] || vars+=(XDG_DATA_HOME="$xdg")
+  (cd "$dir" && env -i "${vars[@]}" "$@" >"$scratch/out" 2>"$scratch/err")
+  rc=$?
+  out=$(cat "$scratch/out")
+  err=$(cat "$scratch/err")
+}
+
+expect_eq() {  # what expected actual
+  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
+}
+
+# A fresh empty folder for each role (working folder, HOME, XDG_DATA_HOME).
+fresh() { mkdir -p "$scratch/$1" && echo "$scratch/$1"; }
+
+case_layout() {
+  local manifest=$QUIVANTO_BUILD_DIR/install_manifest.txt before=none after=none
+  [ -e "$manifest" ] && before=$(cksum <"$manifest")
+  rm -rf "$work/$tree"
+  # --component keeps the build folder's install_manifest.txt, which a real
+  # install's uninstall reads.
+  local install=("$QUIVANTO_CMAKE" --install "$QUIVANTO_BUILD_DIR" --component Unspecified)
+  if [ "$tree" = prefix ]; then
+    "${install[@]}" --prefix "$root" >"$scratch/log" 2>&1 || { cat "$scratch/log" >&2; fail "install failed"; }
+  else
+    DESTDIR=$work/stage "${install[@]}" --prefix /opt/quivanto >"$scratch/log" 2>&1 ||
+      { cat "$scratch/log" >&2; fail "staged install failed"; }
+    local stray
+    stray=$(cd "$work/stage" && find . -mindepth 1 ! -path ./opt ! -path './opt/quivanto*')
+    expect_eq "files staged outside /opt/quivanto" "" "$stray"
+  fi
+  [ -e "$manifest" ] && after=$(cksum <"$manifest")
+  expect_eq "install_manifest.txt after a test install" "$before" "$after"
+
+  local want=(
+    "$datadir/applications/quivanto.desktop"
+    "$datadir/icons/hicolor/scalable/apps/quivanto.svg"
+    "$mandir/man1/quivanto-print.1")
+  for n in 16 32 48 64 128 256; do
+    want+=("$datadir/icons/hicolor/${n}x${n}/apps/quivanto.png")
+  done
+  for f in Scale.txt Tuning.txt; do
+    [ -f "$src/data/$f" ] && want+=("$datadir/quivanto/$f")
+  done
+  for f in "${want[@]}"; do
+    [ -f "$root/$f" ] || fail "not installed: $f"
+  done
+  for p in $QUIVANTO_PROGRAMS; do
+    [ -x "$root/$bindir/$p" ] || fail "not installed as a program: $bindir/$p"
+  done
+  finish
+}
+
+case_shipped_bar() {
+  need_printer
+  run_isolated "$(fresh cwd)" "$(fresh home)" "$(fresh xdg)" "$printer" --bar DscDorian
+  expect_eq "exit status" 0 "$rc"
+  expect_eq "bar of DscDorian" "$shipped_dorian" "$out"
+  finish
+}
+
+# The installed program on its own must print what the built one prints when
+# told the checkout's data files: same diagram, same messages, no warnings.
+case_shipped_diagram() {
+  need_printer
+  local cwd home xdg
+  cwd=$(fresh cwd) home=$(fresh home) xdg=$(fresh xdg)
+  run_isolated "$cwd" "$home" "$xdg" "$QUIVANTO_BUILT_PRINTER" \
+    --scales "$src/data/Scale.txt" --tuning-file "$src/data/Tuning.txt" DscDorian Dm7
+  local want_out=$out want_err=$err want_rc=$rc
+  run_isolated "$cwd" "$home" "$xdg" "$printer" DscDorian Dm7
+  expect_eq "exit status" "$want_rc" "$rc"
+  expect_eq "diagrams" "$want_out" "$out"
+  expect_eq "standard error" "$want_err" "$err"
+  finish
+}
+
+# A user's own Scale.txt and Tuning.txt in DIR/quivanto replace the shipped ones.
+user_files_win() {
+  local dir=$1 home=$2 xdg=$3
+  mkdir -p "$dir/quivanto"
+  printf '# a user'\''s own library\n五度だけ scDorian\n%s\n' "p1|  |  |  |  |  |  |p5|  |  |  |  |" \
+    >"$dir/quivanto/Scale.txt"
+  printf 'D\nA\nF#\nD\nA\nD\n' >"$dir/quivanto/Tuning.txt"
+  local cwd
+  cwd=$(fresh cwd)
+  run_isolated "$cwd" "$home" "$xdg" "$printer" --bar DscDorian
+  expect_eq "exit status" 0 "$rc"
+  expect_eq "bar of DscDorian from the user's library" "$user_dorian" "$out"
+  run_isolated "$cwd" "$home" "$xdg" "$QUIVANTO_BUILT_PRINTER" \
+    --scales "$dir/quivanto/Scale.txt" --tuning-file "$dir/quivanto/Tuning.txt" DscDorian
+  local want_out=$out want_err=$err
+  run_isolated "$cwd" "$home" "$xdg" "$printer" DscDorian
+  expect_eq "diagram in the user's tuning" "$want_out" "$out"
+  expect_eq "standard error" "$want_err" "$err"
+  finish
+}
+
+case_user_xdg() {
+  need_printer
+  local xdg
+  xdg=$(fresh xdg)
+  user_files_win "$xdg" "$(fresh home)" "$xdg"
+}
+
+case_user_home() {
+  need_printer
+  local home
+  home=$(fresh home)
+  user_files_win "$home/.local/share" "$home" -
+}
+
+case_desktop_entry() {
+  local entry=$root/$datadir/applications/quivanto.desktop report
+  command -v desktop-file-validate >/dev/null || { fail "desktop-file-validate is not installed"; finish; }
+  report=$(desktop-file-validate "$entry" 2>&1)
+  expect_eq "desktop-file-validate exit status" 0 "$?"
+  # Listing both AudioVideo and Education is intended: the entry shows in both menus.
+  report=$(printf '%s\n' "$report" | grep -v 'hint: value "AudioVideo;Audio;Music;Education;" for key "Categories" in group "Desktop Entry" contains more than one main category')
+  expect_eq "desktop-file-validate report" "" "$report"
+  finish
+}
+
+case_man_page() {
+  local page=$root/$mandir/man1/quivanto-print.1 report
+  command -v groff >/dev/null || { fail "groff is not installed"; finish; }
+  report=$(groff -man -ww -z "$page" 2>&1)
+  expect_eq "groff warnings" "" "$report"
+  finish
+}
+
+# Options named by --help and by the man page, in both directions.
+case_man_options() {
+  need_printer
+  run_isolated "$(fresh cwd)" "$(fresh home)" "$(fresh xdg)" "$printer" --help
+  expect_eq "--help exit status" 0 "$rc"
+  local from_help from_page
+  from_help=$(printf '%s\n' "$out" | grep -o -- '--[a-z][a-z-]*' | sort -u)
+  from_page=$(grep -o '\\-\\-[a-z][a-z\\-]*' "$root/$mandir/man1/quivanto-print.1" |
+    sed 's/\\-/-/g' | sort -u)
+  expect_eq "options of --help and of the man page" "$from_help" "$from_page"
+  finish
+}
+
+case_icons() {
+  local n size
+  for n in 16 32 48 64 128 256; do
+    # PNG: eight signature bytes, then the IHDR chunk with width and height.
+    size=$(od -An -tu1 -j16 -N8 "$root/$datadir/icons/hicolor/${n}x${n}/apps/quivanto.png" |
+      awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }')
+    expect_eq "size of the ${n}x${n} icon" "${n}x${n}" "$size"
+  done
+  grep -q '<svg' "$root/$datadir/icons/hicolor/scalable/apps/quivanto.svg" || fail "scalable icon is no SVG"
+  finish
+}
+
+"case_$case_name"
