@@ -6,8 +6,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quivanto developers")
 set(CPACK_PACKAGE_CONTACT "Quivanto developers <quivanto@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quivanto shows where the tones of a chord symbol (Dm7, Ab(9,#11), Abm/G7) or of a scale request (DscDorian) lie on the six strings of a fretboard, frets 0 to 22, each labelled with its interval above the root. quivanto-print prints the same diagrams in a terminal. The scale library is a text file that users extend with scales of their own.")
+# Lines of the long description, wrapped as dpkg shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Quivanto shows where the tones of a chord symbol (Dm7, Ab(9,#11), Abm/G7)"
+  "or of a scale request (DscDorian) lie on the six strings of a fretboard,"
+  "frets 0 to 22, each labelled with its interval above the root."
+  "quivanto-print prints the same diagrams in a terminal. The scale library"
+  "is a text file that users extend with scales of their own.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
