@@ -1,9 +1,12 @@
 # make run   builds and opens Quivanto
 # make test  builds and runs every test
+# make sanitize    the tests again under ASan and UBSan (build-asan)
+# make fuzz-smoke  each fuzz target for FUZZ_SECONDS (build-fuzz)
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test sanitize fuzz-smoke clean
 
 all: build
 
@@ -19,6 +22,12 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize:
+	@scripts/sanitize.sh
+
+fuzz-smoke:
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -48,7 +48,7 @@ for target in "$@"; do
   [ -d "fuzz/corpus/$target" ] && cp -n "fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
   opts=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$findings/")
-  [ -f "fuzz/$target.dict" ] && opts+=(-dict="fuzz/$target.dict")
+  [ -f "fuzz/$target.dict" ] && opts+=(-dict="$PWD/fuzz/$target.dict")
   [ "$fork" -gt 0 ] && opts+=(-fork="$fork" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0)
   echo "fuzz: $target for ${seconds}s" >&2
   log="$out/$target.log"
@@ -65,4 +65,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   exit 1
 fi
 [ "$keep" -eq 1 ] || rm -rf "$out"
-echo "fuzz: $# targets, no finding"
+echo "fuzz: no finding in $*"
