@@ -34,6 +34,10 @@ constexpr ShippedScale kScales[] = {
     {"scMixolydian", "1 2 3 4 5 6 b7"},
     {"scAeolian", "1 2 b3 4 5 b6 b7"},
     {"scLocrian", "1 b2 b3 4 b5 b6 b7"},
+    // Aliases above every longer key they begin, so that a typed
+    // scMajor is not taken for scMajorPentatonic.
+    {"scMajor", "1 2 3 4 5 6 7"},
+    {"scMinor", "1 2 b3 4 5 b6 b7"},
     {"scHarmonicMinor", "1 2 b3 4 5 b6 7"},
     {"scLocrian6", "1 b2 b3 4 b5 6 b7"},
     {"scMajorAugmented", "1 2 3 4 #5 6 7"},
