@@ -16,13 +16,21 @@ struct DataEnvironment {
   std::string xdgDataHome;     // $XDG_DATA_HOME as set ("" when unset)
   std::string home;            // $HOME
   std::string executableDir;   // folder of the running program
+  // The running process's view: $XDG_DATA_HOME, $HOME and the folder of
+  // /proc/self/exe (or of argv0 when /proc is missing).
+  //   FromProcess(argv[0]).executableDir == "/usr/bin" for /usr/bin/quivanto-print
   static DataEnvironment FromProcess(const char* argv0);
 };
 
 // The folders searched, in order: current folder, $XDG_DATA_HOME/quivanto
 // (unset, empty or relative: ~/.local/share/quivanto), the executable's
-// folder, <executable's folder>/../share/quivanto.
+// folder, <executable's folder>/../share/quivanto.  Repeats are dropped.
+//   {"", "", "/home/u", "/opt/q/bin"} gives
+//   {".", "/home/u/.local/share/quivanto", "/opt/q/bin", "/opt/q/share/quivanto"}
 std::vector<std::string> DataSearchDirs(const DataEnvironment& env);
+
+// A name inside a folder.  JoinPath("/a", "Scale.txt") == "/a/Scale.txt"
+std::string JoinPath(std::string_view dir, std::string_view name);
 
 // Outcome of loading one data file.
 struct DataFile {
@@ -35,18 +43,38 @@ struct DataFile {
 
 // Looks the bare name up in DataSearchDirs; the first place where it exists
 // is used, and a failure to read it there ends the search.
+//   LoadDataFile("Tuning.txt", env).path == "./Tuning.txt" when the current folder has it
 DataFile LoadDataFile(std::string_view name, const DataEnvironment& env);
 
 // Reads one path; a folder, fifo or device is refused without opening it.
+//   ReadDataFile("/tmp").error == "tmp: cannot read /tmp: Is a directory"
 DataFile ReadDataFile(const std::string& path);
+
+// The file's bytes as if read from `path`: decoded and split into lines.
+//   DataFileFromBytes("E\r\nB\n", "T.txt").lines == {"E", "B"}
+DataFile DataFileFromBytes(std::string_view bytes, std::string path);
+
+// The outcome for a path that cannot be read; `found` tells whether it exists.
+//   CannotRead("/x/Scale.txt", true, "Permission denied").error ==
+//   "Scale.txt: cannot read /x/Scale.txt: Permission denied"
+DataFile CannotRead(const std::string& path, bool found, std::string_view reason);
+
+// The outcome of a lookup that found the name in none of `dirs`.
+//   NotFound("Scale.txt", {".", "/x"}).error == "Scale.txt: not found (looked in ., /x)"
+DataFile NotFound(std::string_view name, const std::vector<std::string>& dirs);
 
 // File bytes to CP932 text: valid UTF-8 (a BOM dropped) is converted, a
 // character with no CP932 form becoming "?"; anything else is taken as CP932.
+//   DecodeDataText("\xEF\xBB\xBF" "ド") == "\x83\x68"
 std::string DecodeDataText(std::string_view bytes);
 
 // CP932 <-> UTF-8 through iconv; invalid input bytes become "?".
+//   Cp932ToUtf8("\x83\x68") == "ド", Utf8ToCp932("ド") == "\x83\x68"
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+//   IsValidUtf8("\xC3\xA9") == true, IsValidUtf8("\x83\x68") == false
 bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace quivanto

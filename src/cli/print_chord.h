@@ -1,0 +1,38 @@
+// The printer's work on one chord text, independent of every other line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/harmony.h"
+#include "engine/scale_library.h"
+#include "fretboard/diagram.h"
+
+namespace quivanto {
+
+// What every chord text of one run is printed with.
+struct PrintJob {
+  ScaleLibrary library;
+  Tuning tuning = StandardTuning();
+  bool barOnly = false;
+  int steps = 0;                 // 0 to 11 semitone moves of the root
+  std::uint16_t key = kKeyUp;    // the arrow key of each move
+};
+
+struct ChordOutput {
+  std::string text;     // UTF-8, every line ending in "\n"
+  std::string message;  // UTF-8 title text the window would show, "" if none was written
+  bool error = false;   // the message is an error
+};
+
+// The job's transposition of a chord text (UTF-8, or CP932 when not valid
+// UTF-8), tested, resolved and printed as a log entry or a bar line.
+//   PrintChord("C", {.barOnly = true}).text == "p1|  |  |  |M3|  |  |p5|  |  |  |  |\n"
+ChordOutput PrintChord(std::string_view chord, const PrintJob& job);
+
+// The job's root moves: |n| mod 12 steps, up for n > 0, down for n < 0.
+//   SetTranspose(-13, job) gives job.steps == 1, job.key == 40
+void SetTranspose(std::int64_t n, PrintJob& job);
+
+}  // namespace quivanto

@@ -1,0 +1,166 @@
+#include "cli/printer.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "cli/options.h"
+#include "cli/print_chord.h"
+
+namespace quivanto {
+
+namespace {
+
+constexpr std::string_view kProgram = "quivanto-print: ";
+constexpr std::size_t kFlushAt = 1 << 16;
+
+// Output gathered in large blocks; on a terminal every entry goes out at once,
+// before its message.
+class Output {
+ public:
+  Output(std::ostream& out, std::ostream& err, bool terminal) : out_(out), err_(err), terminal_(terminal) {}
+  ~Output() { Flush(); }
+
+  void Entry(const ChordOutput& c) {
+    out_buf_ += c.text;
+    if (terminal_) FlushOut();
+    if (!c.message.empty()) {
+      err_buf_ += c.message;
+      err_buf_ += '\n';
+      if (terminal_) FlushErr();
+    }
+    if (out_buf_.size() + err_buf_.size() >= kFlushAt) Flush();
+  }
+  void Flush() {
+    FlushOut();
+    FlushErr();
+  }
+
+ private:
+  static void Write(std::ostream& s, std::string& buf) {
+    if (buf.empty()) return;
+    s.write(buf.data(), static_cast<std::streamsize>(buf.size()));
+    s.flush();
+    buf.clear();
+  }
+  void FlushOut() { Write(out_, out_buf_); }
+  void FlushErr() { Write(err_, err_buf_); }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool terminal_;
+  std::string out_buf_, err_buf_;
+};
+
+// The lines of a data file: the one an option names, else the one the lookup
+// finds.  A file that cannot be read is reported and gives false; a lookup
+// that finds nothing is reported as `fallback` and leaves `lines` unset.
+bool LoadLines(const std::optional<std::string>& named, std::string_view name, std::string_view fallback,
+               const PrinterEnvironment& env, std::ostream& err,
+               std::optional<std::vector<std::string>>& lines) {
+  static const DiskFileSource disk;
+  const DataFileSource& files = env.files ? *env.files : disk;
+  DataFile f = named ? files.Read(*named) : files.Find(name, env.data);
+  if (f.ok) {
+    lines = std::move(f.lines);
+    return true;
+  }
+  if (named || f.found) {
+    err << kProgram << f.error << '\n';
+    return false;
+  }
+  err << kProgram << f.error << "; using " << fallback << '\n';
+  return true;
+}
+
+// Calls `line` for every chord text of the input: LF ends a line, a CR before
+// it is dropped, empty and blank-only lines are skipped.  Reads what is there
+// without waiting for a full block, so that typed lines answer at once.
+template <typename Line>
+void ForEachInputLine(std::istream& in, Line line) {
+  const auto handle = [&](std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (text.find_first_not_of(' ') != std::string_view::npos) line(text);
+  };
+  std::streambuf* sb = in.rdbuf();
+  if (sb == nullptr) return;
+  std::string pending;
+  char block[kFlushAt];
+  for (;;) {
+    std::streamsize avail = sb->in_avail();
+    if (avail <= 0) {
+      if (sb->sgetc() == std::char_traits<char>::eof()) break;
+      avail = std::max<std::streamsize>(sb->in_avail(), 1);
+    }
+    const std::streamsize n = sb->sgetn(block, std::min<std::streamsize>(avail, sizeof block));
+    if (n <= 0) break;
+    pending.append(block, static_cast<std::size_t>(n));
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+      handle(std::string_view(pending).substr(start, nl - start));
+    }
+    pending.erase(0, start);
+  }
+  if (!pending.empty()) handle(pending);
+}
+
+}  // namespace
+
+int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+               const PrinterEnvironment& env) {
+  const ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    err << kProgram << parsed.error << "\nTry 'quivanto-print --help'.\n";
+    return kExitUsage;
+  }
+  const PrinterOptions& o = parsed.options;
+  if (o.help) {
+    out << kPrinterHelp;
+    return kExitOk;
+  }
+  if (o.version) {
+    out << "quivanto-print " << QUIVANTO_VERSION << '\n';
+    return kExitOk;
+  }
+
+  PrintJob job;
+  std::optional<std::vector<std::string>> lines;
+  if (!LoadLines(o.scalesFile, "Scale.txt", "an empty scale library", env, err, lines)) return kExitUsage;
+  if (lines) job.library = ScaleLibrary::FromLines(std::move(*lines));
+  if (o.listScales) {
+    for (std::size_t i = 0; i < job.library.Lines().size(); ++i) {
+      if (job.library.IsTitleLine(i)) out << Cp932ToUtf8(job.library.Line(i)) << '\n';
+    }
+    return kExitOk;
+  }
+  if (o.tuning) {
+    job.tuning = *o.tuning;
+  } else {
+    lines.reset();
+    if (!LoadLines(o.tuningFile, "Tuning.txt", "the standard tuning E,B,G,D,A,E", env, err, lines)) {
+      return kExitUsage;
+    }
+    if (lines) {
+      // A missing line leaves its string's field empty.
+      for (std::size_t s = 0; s < job.tuning.size(); ++s) job.tuning[s] = s < lines->size() ? (*lines)[s] : "";
+    }
+  }
+  job.barOnly = o.barOnly;
+  SetTranspose(o.transpose, job);
+
+  int status = kExitOk;
+  Output output(out, err, env.stdoutIsTerminal);
+  const auto print = [&](std::string_view chord) {
+    const ChordOutput c = PrintChord(chord, job);
+    if (c.error) status = kExitChordError;
+    output.Entry(c);
+  };
+  if (!o.chords.empty()) {
+    for (const std::string& chord : o.chords) print(chord);
+  } else {
+    ForEachInputLine(in, print);
+  }
+  return status;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,109 @@
+#include "datafile/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/text.h"
+
+namespace quivanto {
+
+namespace {
+
+std::string BaseName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string_view NotRegularReason(mode_t mode) {
+  return S_ISDIR(mode) ? std::string_view(std::strerror(EISDIR)) : "not a regular file";
+}
+
+// Missing here means: look further.  Any other failure of stat counts as a
+// file that is there but cannot be read.
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+}  // namespace
+
+DataFile CannotRead(const std::string& path, bool found, std::string_view reason) {
+  DataFile f;
+  f.found = found;
+  if (found) f.path = path;
+  f.error = BaseName(path) + ": cannot read " + path + ": " + std::string(reason);
+  return f;
+}
+
+DataFile DataFileFromBytes(std::string_view bytes, std::string path) {
+  DataFile f;
+  f.ok = true;
+  f.found = true;
+  f.path = std::move(path);
+  f.lines = SplitLines(DecodeDataText(bytes));
+  return f;
+}
+
+DataFile ReadDataFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    return CannotRead(path, !IsMissing(error), std::strerror(error));
+  }
+  // A fifo or a device would block or never end: refuse it before opening.
+  if (!S_ISREG(st.st_mode)) return CannotRead(path, true, NotRegularReason(st.st_mode));
+
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return CannotRead(path, true, std::strerror(errno));
+  // The path may have been swapped for something else since the stat.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    const bool regular = S_ISREG(st.st_mode);
+    close(fd);
+    return CannotRead(path, true, regular ? std::strerror(error) : NotRegularReason(st.st_mode));
+  }
+
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      return CannotRead(path, true, std::strerror(error));
+    }
+    used += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  bytes.resize(used);
+  return DataFileFromBytes(bytes, path);
+}
+
+DataFile LoadDataFile(std::string_view name, const DataEnvironment& env) {
+  const std::vector<std::string> dirs = DataSearchDirs(env);
+  for (const std::string& dir : dirs) {
+    const std::string path = JoinPath(dir, name);
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 && IsMissing(errno)) continue;
+    return ReadDataFile(path);
+  }
+  return NotFound(name, dirs);
+}
+
+DataFile NotFound(std::string_view name, const std::vector<std::string>& dirs) {
+  DataFile f;
+  f.error = std::string(name) + ": not found (looked in ";
+  for (std::size_t i = 0; i < dirs.size(); ++i) {
+    if (i > 0) f.error += ", ";
+    f.error += dirs[i];
+  }
+  f.error += ")";
+  return f;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,191 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "datafile/data_file.h"
+#include "temp_dir.h"
+
+namespace quivanto {
+namespace {
+
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+const std::string kData = QUIVANTO_TEST_DATA;
+
+TEST(ReadDataFileTest, SplitsLinesAtEveryLineEnd) {
+  EXPECT_EQ(ReadDataFile(kData + "/tuning_crlf.txt").lines, (Lines{"D", "A", "F#", "D", "A", "D"}));
+  EXPECT_EQ(DataFileFromBytes("a\r\nb\rc\n\nd", "x").lines, (Lines{"a", "b", "c", "", "d"}));
+  // Lines are not trimmed and a line holding only CR LF stays empty.
+  EXPECT_EQ(DataFileFromBytes("E \r\n\r\n bb\n", "x").lines, (Lines{"E ", "", " bb"}));
+}
+
+TEST(ReadDataFileTest, Cp932FileReadsLikeItsUtf8Twin) {
+  const DataFile utf8 = ReadDataFile(kData + "/scales.txt");
+  const DataFile cp932 = ReadDataFile(kData + "/scales_cp932_crlf.txt");
+  ASSERT_TRUE(utf8.ok) << utf8.error;
+  ASSERT_TRUE(cp932.ok) << cp932.error;
+  EXPECT_EQ(cp932.lines, utf8.lines);
+  ASSERT_GE(utf8.lines.size(), 5u);
+  EXPECT_EQ(utf8.lines[4], "scDorian \x83\x68\x83\x8A\x83\x41\x83\x93");  // ドリアン
+}
+
+TEST(ReadDataFileTest, ReadsARegularFile) {
+  TempDir dir;
+  const std::string path = dir.Write("Tuning.txt", "E\nB\n");
+  const DataFile f = ReadDataFile(path);
+  EXPECT_TRUE(f.ok);
+  EXPECT_TRUE(f.found);
+  EXPECT_EQ(f.path, path);
+  EXPECT_EQ(f.lines, (Lines{"E", "B"}));
+  EXPECT_EQ(f.error, "");
+}
+
+// Each of these is refused with a message naming the file; none may block.
+TEST(ReadDataFileTest, RefusesWhatIsNoRegularFile) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "Scale.txt");
+  ASSERT_EQ(mkfifo((dir / "Tuning.txt").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    bool found;
+    std::string error;
+  };
+  const Case cases[] = {
+      {dir / "Scale.txt", true, "Scale.txt: cannot read " + (dir / "Scale.txt") + ": Is a directory"},
+      {dir / "Tuning.txt", true, "Tuning.txt: cannot read " + (dir / "Tuning.txt") + ": not a regular file"},
+      {"/dev/null", true, "null: cannot read /dev/null: not a regular file"},
+      {dir / "none.txt", false, "none.txt: cannot read " + (dir / "none.txt") + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const DataFile f = ReadDataFile(c.path);
+    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.found, c.found);
+    EXPECT_EQ(f.path, c.found ? c.path : "");
+    EXPECT_TRUE(f.lines.empty());
+    EXPECT_EQ(f.error, c.error);
+  }
+}
+
+struct DirsCase {
+  const char* name;
+  DataEnvironment env;
+  Lines dirs;
+};
+
+void PrintTo(const DirsCase& c, std::ostream* os) { *os << c.name; }
+
+class DataSearchDirsTest : public ::testing::TestWithParam<DirsCase> {};
+
+TEST_P(DataSearchDirsTest, ListsTheFoldersInOrder) { EXPECT_EQ(DataSearchDirs(GetParam().env), GetParam().dirs); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataSearchDirsTest,
+    ::testing::Values(
+        DirsCase{"AbsoluteXdg", {"/w", "/x", "/h", "/opt/q/bin"},
+                 {"/w", "/x/quivanto", "/opt/q/bin", "/opt/q/share/quivanto"}},
+        DirsCase{"XdgUnset", {"", "", "/h", "/opt/q/bin"},
+                 {".", "/h/.local/share/quivanto", "/opt/q/bin", "/opt/q/share/quivanto"}},
+        DirsCase{"RelativeXdgIgnored", {"/w", "data", "/h/", "/usr/bin"},
+                 {"/w", "/h/.local/share/quivanto", "/usr/bin", "/usr/share/quivanto"}},
+        DirsCase{"NoHomeNoXdg", {"/w", "", "", "/usr/bin"}, {"/w", "/usr/bin", "/usr/share/quivanto"}},
+        DirsCase{"NoExecutableDir", {"/w", "/x", "", ""}, {"/w", "/x/quivanto"}},
+        DirsCase{"RepeatsDropped", {"/b", "", "", "/b"}, {"/b", "/share/quivanto"}},
+        DirsCase{"ExecutableAtRoot", {"/w", "", "", "/"}, {"/w", "/", "/share/quivanto"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A tree with the places of a lookup; the home folder is passed over because
+// $XDG_DATA_HOME is set.
+class Tree {
+ public:
+  enum Place { kCwd, kXdg, kHome, kExe, kShare };
+  DataEnvironment Env() const { return {dir_ / "cwd", dir_ / "xdg", dir_ / "home", dir_ / "opt/bin"}; }
+  std::string Dir(Place p) const {
+    static const char* const kDirs[] = {"cwd", "xdg/quivanto", "home/.local/share/quivanto", "opt/bin",
+                                        "opt/share/quivanto"};
+    return dir_ / kDirs[p];
+  }
+  // Writes name into the place; returns its path.
+  std::string Write(Place p, const std::string& name, const std::string& bytes) const {
+    return dir_.Write(Dir(p).substr(dir_.path().size() + 1) + "/" + name, bytes);
+  }
+
+ private:
+  TempDir dir_;
+};
+
+TEST(LoadDataFileTest, UsesTheFirstPlaceThatHasTheFile) {
+  struct Case {
+    const char* name;
+    std::vector<Tree::Place> holding;
+    Tree::Place used;
+  };
+  const Case cases[] = {
+      {"AllPlaces", {Tree::kCwd, Tree::kXdg, Tree::kExe, Tree::kShare}, Tree::kCwd},
+      {"XdgBeforeExecutable", {Tree::kXdg, Tree::kExe, Tree::kShare}, Tree::kXdg},
+      {"HomeIgnoredWhenXdgSet", {Tree::kHome, Tree::kExe}, Tree::kExe},
+      {"ExecutableBeforeShare", {Tree::kExe, Tree::kShare}, Tree::kExe},
+      {"InstalledLayout", {Tree::kShare}, Tree::kShare},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree;
+    for (Tree::Place p : c.holding) tree.Write(p, "Tuning.txt", "G" + std::to_string(p) + "\n");
+    const DataFile f = LoadDataFile("Tuning.txt", tree.Env());
+    EXPECT_TRUE(f.ok) << f.error;
+    EXPECT_EQ(f.path, tree.Dir(c.used) + "/Tuning.txt");
+    EXPECT_EQ(f.lines, (Lines{"G" + std::to_string(c.used)}));
+  }
+}
+
+TEST(LoadDataFileTest, NamesEveryFolderWhenNoneHasTheFile) {
+  Tree tree;
+  tree.Write(Tree::kHome, "Tuning.txt", "E\n");
+  const DataFile f = LoadDataFile("Tuning.txt", tree.Env());
+  EXPECT_FALSE(f.ok);
+  EXPECT_FALSE(f.found);
+  EXPECT_EQ(f.error, "Tuning.txt: not found (looked in " + tree.Dir(Tree::kCwd) + ", " + tree.Dir(Tree::kXdg) +
+                         ", " + tree.Dir(Tree::kExe) + ", " + tree.Dir(Tree::kShare) + ")");
+}
+
+// Whatever stands first in the lookup and cannot be read ends it: the good
+// file further down is not used.
+TEST(LoadDataFileTest, AFileThatCannotBeReadStopsTheSearch) {
+  struct Case {
+    const char* name;
+    Tree::Place place;
+    void (*make)(const std::string& path);
+    const char* reason;
+    bool needsNonRoot;
+  };
+  const Case cases[] = {
+      {"Folder", Tree::kCwd, [](const std::string& p) { std::filesystem::create_directories(p); },
+       "Is a directory", false},
+      {"Fifo", Tree::kXdg, [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "not a regular file", false},
+      {"NoReadPermission", Tree::kXdg,
+       [](const std::string& p) {
+         std::ofstream(p) << "scIonian\n";
+         chmod(p.c_str(), 0);
+       },
+       "Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && geteuid() == 0) continue;  // root reads every file
+    Tree tree;
+    tree.Write(c.place, ".keep", "");
+    tree.Write(Tree::kExe, "Scale.txt", "scIonian\n");
+    const std::string path = tree.Dir(c.place) + "/Scale.txt";
+    c.make(path);
+    const DataFile f = LoadDataFile("Scale.txt", tree.Env());
+    EXPECT_FALSE(f.ok);
+    EXPECT_TRUE(f.found);
+    EXPECT_EQ(f.path, path);
+    EXPECT_EQ(f.error, "Scale.txt: cannot read " + path + ": " + c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace quivanto
