@@ -30,6 +30,7 @@ std::string_view ScaleLibrary::Line(std::size_t i) const {
 // The library never changes after loading, so every "sc" is indexed once:
 // sorted by the text behind it (a key's occurrences are then one run) with a
 // sparse table for the run's first line, and whole names in a hash map.
+// Both look no further than kIndexedLength; longer keys take FindSlow.
 void ScaleLibrary::Index() {
   std::size_t total = 0;
   for (const auto& l : lines_) total += l.size() + 1;
@@ -47,8 +48,8 @@ void ScaleLibrary::Index() {
       if (lowered_[i] == 's' && lowered_[i + 1] == 'c') {
         sorted_.push_back({i, end, line});
         std::size_t e = i + 2;
-        while (e < end && IsNameChar(lowered_[e])) ++e;
-        wholeName_.try_emplace(lowered_.substr(i, e - i), line);
+        while (e < end && e - i < kIndexedLength && IsNameChar(lowered_[e])) ++e;
+        if (e - i < kIndexedLength) wholeName_.try_emplace(lowered_.substr(i, e - i), line);
         if (firstScLine_ == ScaleMatch::kNotFound) firstScLine_ = line;
       }
       i += IsCp932LeadByte(static_cast<unsigned char>(lowered_[i])) ? 2 : 1;
@@ -79,7 +80,9 @@ std::size_t ScaleLibrary::MinLine(std::size_t from, std::size_t to) const {
 
 ScaleMatch ScaleLibrary::Find(std::string_view key) const {
   if (key == "sc") return {firstScLine_};
-  if (key.size() < 2 || key[0] != 's' || key[1] != 'c') return FindSlow(key);
+  if (key.size() < 2 || key[0] != 's' || key[1] != 'c' || key.size() >= kIndexedLength) {
+    return FindSlow(key);
+  }
 
   const bool plainName = std::all_of(key.begin() + 2, key.end(), IsNameChar);
   if (plainName) {

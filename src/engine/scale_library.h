@@ -1,6 +1,7 @@
 // The scale library: the lines of Scale.txt, built once and searched by key.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -59,9 +60,14 @@ class ScaleLibrary {
     std::size_t end;     // end of its line in lowered_
     std::size_t line;
   };
+  // Keys this long or longer are scanned for: indexing whole lines of
+  // "scscsc..." would cost time and memory quadratic in the line.
+  static constexpr std::size_t kIndexedLength = 64;
+
   void Index();
+  // The text behind an occurrence, cut at its line end and at kIndexedLength.
   std::string_view Suffix(const Occurrence& o) const {
-    return std::string_view(lowered_).substr(o.offset, o.end - o.offset);
+    return std::string_view(lowered_).substr(o.offset, std::min(o.end - o.offset, kIndexedLength));
   }
   std::size_t MinLine(std::size_t from, std::size_t to) const;
   ScaleMatch FindSlow(std::string_view key) const;

@@ -69,6 +69,7 @@ class LibraryGenerator {
         "\x82\x43",  // trail byte 'C'
         "\x92\xb7",  // an ordinary double-byte character
         "\x83\x73" "c",  // s, c across a character edge
+        "Abcdefghijklmnopqrstuvwxyz0123456789-Long",  // names past the index's reach
     };
     return kPieces[Pick(std::size(kPieces))];
   }
@@ -147,6 +148,21 @@ TEST(ScaleFindPropertyTest, AgreesWithAPlainScanOfTheLines) {
     }
   }
   EXPECT_EQ(checked, 36000);
+}
+
+// Runs of "scsc..." make every occurrence's name reach to the line end;
+// keys on both sides of the longest indexed length must still be found.
+TEST(ScaleFindPropertyTest, LongRunsOfScAgreeWithAPlainScan) {
+  std::string run;
+  for (int i = 0; i < 3000; ++i) run += "sc";
+  const std::vector<std::string> lines = {run, "bar", std::string(run, 0, 70) + " x", "bar",
+                                          std::string(run, 0, 62) + "(", "bar"};
+  const ScaleLibrary library = ScaleLibrary::FromLines(lines);
+  for (std::size_t length = 2; length <= 90; ++length) {
+    for (const std::string& key : {run.substr(0, length), run.substr(0, length) + "x"}) {
+      EXPECT_EQ(library.Find(key).titleLine, ReferenceFind(lines, key)) << "key of " << key.size() << " bytes";
+    }
+  }
 }
 
 }  // namespace
