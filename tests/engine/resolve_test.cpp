@@ -118,6 +118,27 @@ TEST(ChordToBarTest, MajReadsAsM) {
   EXPECT_EQ(cmaj7, Abs("C:p1 E:M3 G:p5 B:M7"));
 }
 
+// The layers under ChordToBar: blanks go, the root splits off by the same
+// rule as in transposition, and the bare sc ignores the root.
+TEST(ResolveTest, RootAndRestResolveOnTheirOwn) {
+  const ScaleLibrary library = ScaleLibrary::FromText(kExampleLibrary);
+  RecordedEffects effects;
+  std::string out;
+  ResolveQuality(" E b", "m 7", out, library, effects);
+  EXPECT_EQ(out, Abs("C#:m7 D#:p1 F#:m3 A#:p5"));
+  ResolveQuality("G", "sc", out, library, effects);
+  EXPECT_EQ(out, kModes);
+  ResolveQuality("E", "7onG#", out, library, effects);
+  EXPECT_EQ(out, Abs("D:tt E:m6 G#:p1 B:m3"));
+  ResolveSymbol("Ebm7", out, library, effects);
+  EXPECT_EQ(out, Abs("C#:m7 D#:p1 F#:m3 A#:p5"));
+  ResolveSymbol("EBm7", out, library, effects);  // root E, quality "Bm7"
+  EXPECT_EQ(out, Abs("D:m7 E:p1 G#:M3 B:p5"));
+  ResolveSymbol("G7/B", out, library, effects);  // the bass, but no upper structure here
+  EXPECT_EQ(out, Abs("D:m3 F:tt G:m6 B:p1"));
+  EXPECT_EQ(effects.timerOffs, 1);
+}
+
 struct BassCase {
   std::string name;
   std::string bar;
