@@ -1,0 +1,54 @@
+#include "bad_data.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+namespace quivanto::testing {
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen() & 0xFF);
+  return bytes;
+}
+
+std::string ManyScales(std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) {
+    text += "scS" + std::to_string(i) + "\n";
+    text += kDorianBar;
+    text += '\n';
+  }
+  return text;
+}
+
+void MakePath(const std::string& path, PathKind kind) {
+  switch (kind) {
+    case PathKind::kMissing: break;
+    case PathKind::kEmpty: std::ofstream(path, std::ios::binary).flush(); break;
+    case PathKind::kFolder: mkdir(path.c_str(), 0700); break;
+    case PathKind::kFifo: mkfifo(path.c_str(), 0600); break;
+    case PathKind::kUnreadable:
+      std::ofstream(path, std::ios::binary) << "E\n";
+      chmod(path.c_str(), 0);
+      break;
+  }
+}
+
+std::size_t ChordLines(std::string_view in) {
+  std::size_t count = 0;
+  while (!in.empty()) {
+    const std::size_t nl = in.find('\n');
+    std::string_view line = in.substr(0, nl);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(' ') != std::string_view::npos) ++count;
+    if (nl == std::string_view::npos) break;
+    in.remove_prefix(nl + 1);
+  }
+  return count;
+}
+
+}  // namespace quivanto::testing

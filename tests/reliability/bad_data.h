@@ -1,0 +1,34 @@
+// Bad data files and inputs, made on the fly inside a test's temp folder.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quivanto::testing {
+
+inline constexpr std::string_view kDorianBar = "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |";
+inline constexpr std::string_view kCMajorBar = "p1|  |  |  |M3|  |  |p5|  |  |  |  |";
+inline constexpr std::string_view kEmptyBarLine = "  |  |  |  |  |  |  |  |  |  |  |  |\n";
+
+// Bytes of a fixed pseudo-random sequence, the same on every run.
+//   RandomBytes(4, 1).size() == 4
+std::string RandomBytes(std::size_t n, unsigned seed);
+
+// A library of `n` scales scS0, scS1, ... each with the Dorian bar.
+//   ManyScales(1) == "scS0\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n"
+std::string ManyScales(std::size_t n);
+
+// The kinds of path a data file name can point at besides a good file.
+enum class PathKind { kMissing, kEmpty, kFolder, kFifo, kUnreadable };
+
+// Makes `path` into that kind of thing (kMissing: nothing).
+//   MakePath("/t/Scale.txt", PathKind::kFifo) leaves a fifo there
+void MakePath(const std::string& path, PathKind kind);
+
+// The lines of a text split at LF, a CR before the LF dropped, blank-only
+// lines left out: the chord texts the printer reads from its input.
+//   ChordLines("C\r\n \nDm7") == 2
+std::size_t ChordLines(std::string_view in);
+
+}  // namespace quivanto::testing

@@ -1,0 +1,131 @@
+// Bad chord texts, tunings and --transpose values through quivanto-print.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bad_data.h"
+#include "datafile/data_file.h"
+#include "datafile/temp_dir.h"
+#include "run_printer.h"
+
+namespace quivanto::testing {
+namespace {
+
+const std::string kUndefined = "Quivanto - [エラー]未定義のスケールです Scale.txt参照\n";
+const std::string kFirstLetter = "Quivanto - [Error]1文字目はA～Gにしてください\n";
+const std::string kTuningLines = "E\nB\nG\nD\nA\nE\n";
+
+// A folder with good data files, for the runs that test something else.
+class GoodFolder {
+ public:
+  GoodFolder() {
+    dir_.Write("Scale.txt", "scDorian\n" + std::string(kDorianBar) + "\n");
+    dir_.Write("Tuning.txt", kTuningLines);
+  }
+  const TempDir& dir() const { return dir_; }
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+};
+
+struct InputCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string in;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::vector<InputCase> InputCases() {
+  const std::string longChord = "C" + [] {
+    std::string s;
+    for (int i = 0; i < 49999; ++i) s += "m7";
+    return s;
+  }() + "m";
+  const std::string longRequest = "Csc" + std::string(99997, 'x');
+  const std::string cm7 = "p1|  |  |m3|  |  |  |p5|  |  |m7|  |\n";
+  return {
+      {"ChordOf100000CharactersOnInput", {"--bar"}, longChord + "\n", 0, cm7, ""},
+      {"ChordOf100000CharactersAsArgument", {"--bar", longChord}, "", 0, cm7, ""},
+      {"ScaleRequestOf100000Characters", {"--bar"}, longRequest, 1, std::string(kEmptyBarLine), kUndefined},
+      {"NulInsideAChordText", {"--bar"}, std::string("C\0m7\r\n", 6), 0, "p1|  |  |  |M3|  |  |p5|  |  |m7|  |\n",
+       ""},
+      {"NulBeforeTheRoot", {"--bar"}, std::string("\0C\n", 3), 1, std::string(kEmptyBarLine), kFirstLetter},
+      {"InvalidUtf8ReadAsCp932", {"--bar"}, "C\xFF\xC3(\n", 0, std::string(kCMajorBar) + "\n", ""},
+      {"OnlyBlankAndEmptyLines", {"--bar"}, "\n \r\n\r\n   \n", 0, "", ""},
+      {"TransposeInt64Max", {"--bar", "--transpose", "9223372036854775807", "C"}, "", 0,
+       "  |  |p5|  |  |  |  |p1|  |  |  |M3|\n", ""},
+      {"TransposeInt64MaxJoined", {"--bar", "--transpose=9223372036854775807", "C"}, "", 0,
+       "  |  |p5|  |  |  |  |p1|  |  |  |M3|\n", ""},
+      {"TransposeInt64Min", {"--bar", "--transpose", "-9223372036854775808", "C"}, "", 0,
+       "  |  |  |  |p1|  |  |  |M3|  |  |p5|\n", ""},
+      {"TransposeBeyondInt64", {"--bar", "--transpose", "99999999999999999999", "C"}, "", 2, "",
+       "quivanto-print: --transpose: '99999999999999999999' is not a whole number\n"
+       "Try 'quivanto-print --help'.\n"},
+      {"TransposeBelowInt64", {"--bar", "--transpose=-9223372036854775809", "C"}, "", 2, "",
+       "quivanto-print: --transpose: '-9223372036854775809' is not a whole number\n"
+       "Try 'quivanto-print --help'.\n"},
+      {"TransposeWithoutValue", {"--bar", "C", "--transpose"}, "", 2, "",
+       "quivanto-print: --transpose needs a value\nTry 'quivanto-print --help'.\n"},
+  };
+}
+
+class InputTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InputTest, EveryBadInputGivesItsMessageAndSaneOutput) {
+  const bool program = GetParam();
+  for (const InputCase& c : InputCases()) {
+    SCOPED_TRACE(c.name);
+    GoodFolder folder;
+    const PrinterRun r = program ? RunProgram(c.args, c.in, folder.path()) : RunInProcess(c.args, c.in, folder.path());
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, InputTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Program" : "InProcess"; });
+
+TEST(RandomInputTest, EveryLineGivesOneEntryAndEveryMessageIsATitle) {
+  GoodFolder folder;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string in = RandomBytes(1 << 16, seed);
+    const PrinterRun r = RunInProcess({}, in, folder.path());
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status;
+    EXPECT_TRUE(IsValidUtf8(r.out));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')), 8 * ChordLines(in));
+    std::size_t messages = 0;
+    for (std::size_t p = 0; p < r.err.size(); p = r.err.find('\n', p) + 1, ++messages) {
+      ASSERT_EQ(r.err.compare(p, 11, "Quivanto - "), 0) << r.err.substr(p, 80);
+    }
+    EXPECT_LE(messages, ChordLines(in));
+    EXPECT_EQ(r.status == 1, r.err.find("[Error]") != std::string::npos ||
+                                 r.err.find("[エラー]") != std::string::npos);
+  }
+}
+
+// An open note of 1,000 characters names no note: its row is laid out from C.
+TEST(LongTuningTest, ALineOf1000CharactersLaysItsRowOutFromC) {
+  GoodFolder folder;
+  const std::string longNote(1000, 'E');
+  const PrinterRun fromC = RunInProcess({"--tuning=C,B,G,D,A,E", "Am7"}, "", folder.path());
+  ASSERT_EQ(fromC.status, 0);
+
+  folder.dir().Write("Tuning.txt", longNote + "\nB\nG\nD\nA\nE\n");
+  const PrinterRun fromFile = RunInProcess({"Am7"}, "", folder.path());
+  const PrinterRun fromOption = RunInProcess({"--tuning=" + longNote + ",B,G,D,A,E", "Am7"}, "", folder.path());
+  for (const PrinterRun* r : {&fromFile, &fromOption}) {
+    EXPECT_EQ(r->status, 0);
+    EXPECT_EQ(r->err, "");
+    EXPECT_EQ(r->out, fromC.out);
+  }
+}
+
+}  // namespace
+}  // namespace quivanto::testing

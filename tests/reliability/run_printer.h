@@ -1,0 +1,33 @@
+// Running quivanto-print on bad input, in-process or as the built program,
+// always with a deadline: a run that hangs fails instead of stalling ctest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quivanto::testing {
+
+struct PrinterRun {
+  int status = -1;  // exit status; -1 when the run was killed
+  std::string out;
+  std::string err;
+};
+
+inline constexpr int kDeadlineSeconds = 20;
+
+// RunPrinter with the real file system; the data files are looked up in
+// `dir` and in `dir`/xdg/quivanto only.
+//   RunInProcess({"--bar", "C"}, "", dir).out == "p1|  |  |  |M3|  |  |p5|  |  |  |  |\n"
+PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const std::string& dir);
+
+// A copy of the built program in `dir`/bin, started in `dir` with HOME=`dir`
+// and XDG_DATA_HOME=`dir`/xdg, so that its lookup stays inside `dir`;
+// standard input, output and error go through files inside `dir`.
+//   RunProgram({"--version"}, "", dir).status == 0
+PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir);
+
+// The folders a run in `dir` looks in, as the printer names them.
+//   SearchedDirs("/t", false) == "/t, /t/xdg/quivanto"
+std::string SearchedDirs(const std::string& dir, bool program);
+
+}  // namespace quivanto::testing
