@@ -95,7 +95,9 @@ class SpecialFileTest : public ::testing::TestWithParam<std::tuple<SpecialFileCa
 
 TEST_P(SpecialFileTest, ReportsTheFileAndGoesOnOrStops) {
   const auto& [c, surface] = GetParam();
-  if (c.kind == PathKind::kUnreadable && geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  if (c.kind == PathKind::kUnreadable && geteuid() == 0 && surface == Surface::kInProcess) {
+    GTEST_SKIP() << "root reads every file";
+  }
 
   TempDir dir;
   const bool scale = c.file == "Scale.txt";

@@ -1,7 +1,9 @@
 #include "run_printer.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,10 @@
 #include "datafile/temp_dir.h"
 
 namespace quivanto::testing {
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}  // namespace
 
 PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const std::string& dir) {
   auto run = std::async(std::launch::async, [&] {
@@ -56,6 +62,9 @@ PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& i
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  // As root every file is readable; run as nobody so that permissions count.
+  const bool dropRoot = geteuid() == 0;
+  if (dropRoot) chmod(dir.c_str(), 0755);
   const pid_t pid = fork();
   if (pid == 0) {
     const int fdIn = open(inPath.c_str(), O_RDONLY);
@@ -65,6 +74,7 @@ PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& i
     dup2(fdIn, 0);
     dup2(fdOut, 1);
     dup2(fdErr, 2);
+    if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -21,7 +21,8 @@ inline constexpr int kDeadlineSeconds = 20;
 PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const std::string& dir);
 
 // A copy of the built program in `dir`/bin, started in `dir` with HOME=`dir`
-// and XDG_DATA_HOME=`dir`/xdg, so that its lookup stays inside `dir`;
+// and XDG_DATA_HOME=`dir`/xdg, so that its lookup stays inside `dir`; as
+// nobody when the test runs as root;
 // standard input, output and error go through files inside `dir`.
 //   RunProgram({"--version"}, "", dir).status == 0
 PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir);
