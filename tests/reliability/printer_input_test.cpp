@@ -127,5 +127,39 @@ TEST(LongTuningTest, ALineOf1000CharactersLaysItsRowOutFromC) {
   }
 }
 
+// Whatever Tuning.txt holds, each of its first six lines lays out one row of
+// 23 cells; a line that names no note lays it out from C.
+TEST(TuningContentTest, BadTuningFilesStillGiveSixRowsOf23Cells) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"BinaryGarbage", RandomBytes(1 << 12, 7)},
+      {"InvalidUtf8AndCp932", "E\xC3\n\x81\x20\nG\xFF\nD\x84\nA\nE"},
+      {"NulBytes", std::string("E\0\nB\n\0\nD\nA\nE\n", 13)},
+      {"LineOf1MiB", std::string(1 << 20, 'B') + "\nB\nG\nD\nA\nE\n"},
+      {"OnlyLineBreaks", "\r\n\r\n\r\r\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoodFolder folder;
+    folder.dir().Write("Tuning.txt", c.bytes);
+    const PrinterRun r = RunInProcess({"Am7"}, "", folder.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_TRUE(IsValidUtf8(r.out));
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < r.out.size();) {
+      const std::size_t nl = r.out.find('\n', p);
+      lines.push_back(r.out.substr(p, nl - p));
+      p = nl + 1;
+    }
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Am7");
+    for (int s = 1; s <= 6; ++s) EXPECT_EQ(lines[s].size(), 69u) << "string " << s;
+    EXPECT_EQ(lines[7], " 0  1     3     5     7     9       12       15    17    19    21");
+  }
+}
+
 }  // namespace
 }  // namespace quivanto::testing
