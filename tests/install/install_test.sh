@@ -14,6 +14,7 @@ mandir=$QUIVANTO_MANDIR
 case $tree in
   prefix) root=$work/prefix ;;
   stage) root=$work/stage/opt/quivanto ;;
+  -) root=/nonexistent ;;  # the package builds its own tree
   *) echo "unknown tree $tree" >&2; exit 1 ;;
 esac
 printer=$root/$bindir/quivanto-print
@@ -198,6 +199,47 @@ case_icons() {
     expect_eq "size of the ${n}x${n} icon" "${n}x${n}" "$size"
   done
   grep -q '<svg' "$root/$datadir/icons/hicolor/scalable/apps/quivanto.svg" || fail "scalable icon is no SVG"
+  finish
+}
+
+# The package is made from a config of its own so that the build folder's
+# install_manifest.txt stays as a real install left it.
+case_package() {
+  command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed"
+  cat >"$scratch/CPackConfig.cmake" <<END
+include("$QUIVANTO_BUILD_DIR/CPackConfig.cmake")
+set(CPACK_INSTALL_CMAKE_PROJECTS "$QUIVANTO_BUILD_DIR;quivanto;Unspecified;/")
+set(CPACK_PACKAGE_DIRECTORY "$scratch/package")
+END
+  "$QUIVANTO_CPACK" -G DEB --config "$scratch/CPackConfig.cmake" >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log" >&2; fail "cpack failed"; finish; }
+  local deb
+  deb=$scratch/package/quivanto_${QUIVANTO_VERSION}_$(dpkg --print-architecture).deb
+  [ -f "$deb" ] || { fail "no $(basename "$deb") among: $(ls "$scratch/package")"; finish; }
+
+  expect_eq "Package" quivanto "$(dpkg-deb -f "$deb" Package)"
+  expect_eq "Section" sound "$(dpkg-deb -f "$deb" Section)"
+  expect_eq "Homepage" "" "$(dpkg-deb -f "$deb" Homepage)"
+  [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+  local depends p want=(fonts-ipafont-gothic libc6 libstdc++6)
+  case " $QUIVANTO_PROGRAMS " in
+    *" quivanto "*) want+=(libqt6core6 libqt6gui6 libqt6widgets6) ;;
+  esac
+  depends=" $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/,/ /g') "
+  for p in "${want[@]}"; do
+    case $depends in *" $p "*) ;; *) fail "Depends lacks $p: [$depends]" ;; esac
+  done
+
+  local contents files=(usr/share/applications/quivanto.desktop usr/share/man/man1/quivanto-print.1
+                        usr/share/icons/hicolor/scalable/apps/quivanto.svg)
+  contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+  for p in $QUIVANTO_PROGRAMS; do files+=("usr/bin/$p"); done
+  for p in Scale.txt Tuning.txt; do
+    [ -f "$src/data/$p" ] && files+=("usr/share/quivanto/$p")
+  done
+  for p in "${files[@]}"; do
+    printf '%s\n' "$contents" | grep -qxF "./$p" || fail "not in the package: /$p"
+  done
   finish
 }
 
