@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -34,6 +35,9 @@ void MakePath(const std::string& path, PathKind kind) {
     case PathKind::kUnreadable:
       std::ofstream(path, std::ios::binary) << "E\n";
       chmod(path.c_str(), 0);
+      break;
+    case PathKind::kDevice:
+      if (symlink("/dev/zero", path.c_str()) != 0) std::perror(path.c_str());
       break;
   }
 }

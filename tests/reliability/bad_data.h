@@ -20,9 +20,10 @@ std::string RandomBytes(std::size_t n, unsigned seed);
 std::string ManyScales(std::size_t n);
 
 // The kinds of path a data file name can point at besides a good file.
-enum class PathKind { kMissing, kEmpty, kFolder, kFifo, kUnreadable };
+enum class PathKind { kMissing, kEmpty, kFolder, kFifo, kUnreadable, kDevice };
 
-// Makes `path` into that kind of thing (kMissing: nothing).
+// Makes `path` into that kind of thing (kMissing: nothing; kDevice: a
+// symbolic link to /dev/zero, which would never end if it were read).
 //   MakePath("/t/Scale.txt", PathKind::kFifo) leaves a fifo there
 void MakePath(const std::string& path, PathKind kind);
 

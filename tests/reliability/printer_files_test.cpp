@@ -75,7 +75,8 @@ std::vector<SpecialFileCase> SpecialFileCases() {
   } stops[] = {{"Missing", PathKind::kMissing, "No such file or directory"},
                {"Folder", PathKind::kFolder, "Is a directory"},
                {"Fifo", PathKind::kFifo, "not a regular file"},
-               {"Unreadable", PathKind::kUnreadable, "Permission denied"}};
+               {"Unreadable", PathKind::kUnreadable, "Permission denied"},
+               {"Device", PathKind::kDevice, "not a regular file"}};
   for (const std::string file : {"Scale", "Tuning"}) {
     for (const bool named : {true, false}) {
       for (const auto& stop : stops) {
@@ -185,6 +186,8 @@ std::vector<ContentCase> ContentCases() {
       {"HundredThousandScales", ManyScales(100000), {"--bar", "CscS99999", "CscS5"}, 0, kBar + kBar,
        Found("scS99999") + Found("scS5")},
       {"HundredThousandScalesListed", ManyScales(100000), {"--list-scales"}, 0, Titles(100000), ""},
+      {"LineOf1MiBOfSc", Repeat("sc", 1 << 19) + "\n" + kBar, {"--bar", "CscSc", "Csc" + Repeat("sc", 5000)}, 0,
+       kBar + kBar, Found(Repeat("sc", 1 << 19)) + Found(Repeat("sc", 1 << 19))},
       {"TitleOnTheLastLine", DorianLibrary() + "scLast", {"--bar", "CscLast"}, 0, "\n", Found("scLast")},
       {"TitleOnTheLastLineDiagram", DorianLibrary() + "scLast\r\n", {"CscLast"}, 0,
        "CscLast\n" + Repeat("\n", 6) + " 0  1     3     5     7     9       12       15    17    19    21\n",
