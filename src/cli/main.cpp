@@ -15,5 +15,10 @@ int main(int argc, char** argv) {
   env.stdoutIsTerminal = isatty(STDOUT_FILENO) != 0;
   const int status = quivanto::RunPrinter(args, std::cin, std::cout, std::cerr, env);
   std::cout.flush();
+  // Diagrams that could not be written are lost: never report success then.
+  if (!std::cout) {
+    std::cerr << "quivanto-print: cannot write standard output\n";
+    return quivanto::kExitUsage;
+  }
   return status;
 }

@@ -110,6 +110,20 @@ TEST(RandomInputTest, EveryLineGivesOneEntryAndEveryMessageIsATitle) {
   }
 }
 
+// Diagrams that cannot be written are lost; the program must not claim success.
+TEST(OutputTest, AFullDiskIsReportedAndFails) {
+  GoodFolder folder;
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += "Dm7\n";
+  for (const std::string& in : {std::string(), many}) {
+    SCOPED_TRACE(in.size());
+    const PrinterRun r = RunProgram(in.empty() ? std::vector<std::string>{"C"} : std::vector<std::string>{}, in,
+                                    folder.path(), "/dev/full");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "quivanto-print: cannot write standard output\n");
+  }
+}
+
 // An open note of 1,000 characters names no note: its row is laid out from C.
 TEST(LongTuningTest, ALineOf1000CharactersLaysItsRowOutFromC) {
   GoodFolder folder;

@@ -46,8 +46,10 @@ PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string&
   return run.get();
 }
 
-PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir) {
-  const std::string inPath = dir + "/.stdin", outPath = dir + "/.stdout", errPath = dir + "/.stderr";
+PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir,
+                      const std::string& stdoutPath) {
+  const std::string inPath = dir + "/.stdin", errPath = dir + "/.stderr";
+  const std::string outPath = stdoutPath.empty() ? dir + "/.stdout" : stdoutPath;
   std::ofstream(inPath, std::ios::binary) << in;
 
   std::vector<std::string> env = {"HOME=" + dir, "XDG_DATA_HOME=" + dir + "/xdg", "LC_ALL=C"};
@@ -92,7 +94,7 @@ PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& i
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  r.out = ReadBytes(outPath);
+  if (stdoutPath.empty()) r.out = ReadBytes(outPath);
   r.err = ReadBytes(errPath);
   return r;
 }

@@ -24,8 +24,10 @@ PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string&
 // and XDG_DATA_HOME=`dir`/xdg, so that its lookup stays inside `dir`; as
 // nobody when the test runs as root;
 // standard input, output and error go through files inside `dir`.
+// `stdoutPath` replaces the output file, as in "/dev/full".
 //   RunProgram({"--version"}, "", dir).status == 0
-PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir);
+PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& in, const std::string& dir,
+                      const std::string& stdoutPath = "");
 
 // The folders a run in `dir` looks in, as the printer names them.
 //   SearchedDirs("/t", false) == "/t, /t/xdg/quivanto"
