@@ -190,6 +190,23 @@ case_man_options() {
   finish
 }
 
+# Without a display: the window must answer --version before it needs one.
+case_versions() {
+  need_printer
+  case " $QUIVANTO_PROGRAMS " in
+    *" quivanto "*) ;;
+    *) skip "quivanto is not built" ;;
+  esac
+  local p cwd home xdg
+  cwd=$(fresh cwd) home=$(fresh home) xdg=$(fresh xdg)
+  for p in quivanto quivanto-print; do
+    run_isolated "$cwd" "$home" "$xdg" "$root/$bindir/$p" --version
+    expect_eq "$p --version exit status" 0 "$rc"
+    expect_eq "$p --version" "$QUIVANTO_VERSION" "${out##* }"
+  done
+  finish
+}
+
 case_icons() {
   local n size
   for n in 16 32 48 64 128 256; do
