@@ -1,0 +1,86 @@
+// The window's redraw for one typed character, offscreen: a key event into
+// the chord field, the typing rules, the change event, ChordToBar, the bar
+// label and the six rows set; the painted variant lets Qt paint them too.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "datafile/data_file.h"
+#include "window/form1.h"
+#include "window/layer/application.h"
+
+namespace {
+
+struct Key {
+  Qt::Key key;
+  QString text;
+};
+
+// Types "dm7(9,#11)/G" and takes it back, one key at a time: every key
+// changes the text, so every one runs the whole redraw.
+std::vector<Key> TypingCycle() {
+  const std::vector<Key> typed = {
+      {Qt::Key_D, "d"},         {Qt::Key_M, "m"},     {Qt::Key_7, "7"},
+      {Qt::Key_ParenLeft, "("}, {Qt::Key_9, "9"},     {Qt::Key_Comma, ","},
+      {Qt::Key_NumberSign, "#"}, {Qt::Key_1, "1"},    {Qt::Key_1, "1"},
+      {Qt::Key_ParenRight, ")"}, {Qt::Key_Slash, "/"}, {Qt::Key_G, "g"}};
+  std::vector<Key> cycle = typed;
+  for (std::size_t i = 0; i < typed.size(); ++i) cycle.push_back({Qt::Key_Backspace, "\b"});
+  return cycle;
+}
+
+quivanto::TForm1* form = nullptr;
+
+void Type(QWidget* field, const Key& k) {
+  QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.text);
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.text);
+  QApplication::sendEvent(field, &release);
+}
+
+void BM_TypeCharacter(benchmark::State& state, bool paint) {
+  QWidget* field = form->ECh1->Widget();
+  const std::vector<Key> cycle = TypingCycle();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Type(field, cycle[i]);
+    if (paint) QApplication::processEvents();
+    if (++i == cycle.size()) i = 0;
+  }
+  // Nothing typed may be lost: the cycle ends where it began.
+  while (i != 0) {
+    Type(field, cycle[i]);
+    if (++i == cycle.size()) i = 0;
+  }
+  if (!form->ECh1->Text().empty()) state.SkipWithError("the chord field did not return to empty");
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_TypeCharacter, rows_set, false)->Name("Window/type_character");
+BENCHMARK_CAPTURE(BM_TypeCharacter, painted, true)->Name("Window/type_character_painted");
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quivanto::ui::Application app(argc, argv, "quivanto");
+  app.SetTitle("Quivanto");
+  quivanto::DataEnvironment data = quivanto::DataEnvironment::FromProcess(argv[0]);
+  data.currentDir = QUIVANTO_SOURCE_DIR "/data";
+  quivanto::TForm1 window(data, [](std::string_view) {});
+  window.Show();
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  window.ECh1->SetFocus();
+  QApplication::processEvents();
+  form = &window;
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
