@@ -1,0 +1,60 @@
+// The chord field's keys: commands on key-down, typing aids on key-press,
+// its entry and exit; the tuning fields' capital.
+#include <string>
+
+#include "engine/harmony.h"
+#include "fretboard/diagram.h"
+#include "window/form1.h"
+#include "window/typing_rules.h"
+#include "window/window_texts.h"
+
+namespace quivanto {
+
+void TForm1::ECh1KeyDown(ui::Component* /*Sender*/, std::uint16_t& Key, ui::ShiftState /*Shift*/) {
+  // Each step tests the key for itself; a modifier held changes nothing.
+  if (Key == ui::kVkF3) {
+    if (!MemoForBar->Visible()) {
+      SetHeight(kLogHeight);
+      MemoForBar->Show();
+    } else {
+      ECh1->SetFocus();
+      SetHeight(kCompactHeight);
+      MemoForBar->Hide();
+    }
+  }
+  if (Key == ui::kVkDelete) ECh1->SetText("");
+  if (Key == ui::kVkEnter) {
+    Rows rows;
+    ui::Label* labels[] = {L1string, L2string, L3string, L4string, L5string, L6string};
+    for (int s = 0; s < kStrings; ++s) rows[s] = labels[s]->Caption();
+    for (const std::string& line : LogEntry(ECh1->Text(), rows)) MemoForBar->Add(line);
+  }
+  std::string moved;
+  TransposeRoot(ECh1->Text(), Key, moved);
+  ECh1->SetText(moved);
+}
+
+void TForm1::ECh1KeyPress(ui::Component* /*Sender*/, char& Key) {
+  const ChordKey typed = ChordTypingRules(ECh1->Text(), ECh1->SelStart(), ECh1->SelLength() > 0, Key);
+  if (typed.rewrite) {
+    ECh1->SetText(*typed.rewrite);
+    ECh1->SetSelStart(static_cast<int>(typed.rewrite->size()));
+  }
+  if (typed.atStart) {
+    SetCaption(kTypingHint);
+    Timer1->SetEnabled(true);
+  }
+  Key = typed.key;
+}
+
+void TForm1::ECh1Enter(ui::Component* /*Sender*/) { SetCaption(kEntryHint); }
+
+void TForm1::ECh1Exit(ui::Component* /*Sender*/) { Timer1->SetEnabled(false); }
+
+void TForm1::E1stringKeyPress(ui::Component* Sender, char& Key) {
+  if (Sender == nullptr || Sender->Name().size() < 2) return;
+  auto* field = Find<ui::Edit>(std::string("E") + Sender->Name()[1] + "string");
+  if (field != nullptr) Key = TuningTypingRule(field->SelStart(), Key);
+}
+
+}  // namespace quivanto

@@ -1,0 +1,47 @@
+#include "window/program_args.h"
+
+namespace quivanto {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: quivanto [--help | --version]\n"
+    "\n"
+    "Opens the Quivanto window: type a chord symbol (Dm7, Ab(9,#11), Abm/G7) or a\n"
+    "scale request (DscDorian) and six rows show where its tones lie on the neck.\n"
+    "\n"
+    "Keys in the chord field:\n"
+    "  Up, Down   move the root a semitone up or down\n"
+    "  Enter      copy the chord and its rows into the log\n"
+    "  F3         show or hide the log\n"
+    "  Delete     empty the field\n"
+    "\n"
+    "Scale.txt and Tuning.txt are read from the current folder,\n"
+    "$XDG_DATA_HOME/quivanto (~/.local/share/quivanto), the program's folder or\n"
+    "<program's folder>/../share/quivanto, whichever has the file first.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n";
+
+}  // namespace
+
+ProgramRequest ParseProgramArgs(const std::vector<std::string>& args) {
+  ProgramRequest request;
+  if (args.empty()) return request;
+  if (args.size() == 1 && args[0] == "--help") {
+    request.action = ProgramAction::kHelp;
+    request.message = kUsage;
+  } else if (args.size() == 1 && args[0] == "--version") {
+    request.action = ProgramAction::kVersion;
+    request.message = std::string("quivanto ") + QUIVANTO_VERSION + "\n";
+  } else {
+    request.action = ProgramAction::kUsageError;
+    const bool known = args[0] == "--help" || args[0] == "--version";
+    const std::string& bad = known ? args[1] : args[0];
+    request.message = (known ? "quivanto: unexpected argument '" : "quivanto: unknown argument '") + bad +
+                      "'\nTry 'quivanto --help'.\n";
+  }
+  return request;
+}
+
+}  // namespace quivanto
