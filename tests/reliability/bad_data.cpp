@@ -16,6 +16,22 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
   return bytes;
 }
 
+std::string Repeat(std::string_view unit, std::size_t times) {
+  std::string s;
+  s.reserve(unit.size() * times);
+  for (std::size_t i = 0; i < times; ++i) s += unit;
+  return s;
+}
+
+std::vector<std::string> WrongLengthBars() {
+  const std::string source = Repeat(kDorianBar, 2);
+  std::vector<std::string> bars;
+  for (std::size_t length = 0; length <= 40; ++length) {
+    if (length != kDorianBar.size()) bars.push_back(source.substr(0, length));
+  }
+  return bars;
+}
+
 std::string ManyScales(std::size_t n) {
   std::string text;
   for (std::size_t i = 0; i < n; ++i) {

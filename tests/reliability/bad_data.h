@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quivanto::testing {
 
@@ -14,6 +15,13 @@ inline constexpr std::string_view kEmptyBarLine = "  |  |  |  |  |  |  |  |  |  
 // Bytes of a fixed pseudo-random sequence, the same on every run.
 //   RandomBytes(4, 1).size() == 4
 std::string RandomBytes(std::size_t n, unsigned seed);
+
+// The unit written `times` times.  Repeat("p1|", 2) == "p1|p1|"
+std::string Repeat(std::string_view unit, std::size_t times);
+
+// Bar lines of every wrong length, 0 to 40 characters but 36, cut from the
+// Dorian bar written twice.  WrongLengthBars().size() == 40
+std::vector<std::string> WrongLengthBars();
 
 // A library of `n` scales scS0, scS1, ... each with the Dorian bar.
 //   ManyScales(1) == "scS0\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n"

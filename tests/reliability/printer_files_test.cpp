@@ -154,13 +154,6 @@ struct ContentCase {
   std::string err;
 };
 
-std::string Repeat(std::string_view unit, std::size_t times) {
-  std::string s;
-  s.reserve(unit.size() * times);
-  for (std::size_t i = 0; i < times; ++i) s += unit;
-  return s;
-}
-
 std::string Titles(std::size_t n) {
   std::string s;
   for (std::size_t i = 0; i < n; ++i) s += "scS" + std::to_string(i) + "\n";
@@ -222,12 +215,9 @@ std::string PlacedAt(int k, const std::string& bar) {
 }
 
 TEST(BarLineLengthTest, EveryWrongLengthPrintsAsResolutionLeavesIt) {
-  const std::string source = Repeat(kDorianBar, 2);
-  for (std::size_t length = 0; length <= 40; ++length) {
-    if (length == 36) continue;
-    SCOPED_TRACE("bar line of " + std::to_string(length) + " characters");
+  for (const std::string& bar : WrongLengthBars()) {
+    SCOPED_TRACE("bar line of " + std::to_string(bar.size()) + " characters");
     TempDir dir;
-    const std::string bar = source.substr(0, length);
     const std::string library = dir.Write("Scale.txt", "scOdd\n" + bar + "\nscNext\n" + std::string(kDorianBar));
     const PrinterRun r = RunInProcess({"--scales", library, "--tuning=E,B,G,D,A,E", "--bar", "CscOdd", "DscOdd"}, "", dir.path());
     EXPECT_EQ(r.status, 0);
