@@ -1,5 +1,6 @@
 #include "cli/printer.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -85,6 +86,7 @@ void ForEachInputLine(std::istream& in, Line line) {
   std::streambuf* sb = in.rdbuf();
   if (sb == nullptr) return;
   std::string pending;
+  std::size_t scanned = 0;  // pending holds no LF before this
   char block[kFlushAt];
   for (;;) {
     std::streamsize avail = sb->in_avail();
@@ -96,10 +98,12 @@ void ForEachInputLine(std::istream& in, Line line) {
     if (n <= 0) break;
     pending.append(block, static_cast<std::size_t>(n));
     std::size_t start = 0;
-    for (std::size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+    // Only the new bytes are searched: a long line costs linear time.
+    for (std::size_t nl; (nl = pending.find('\n', std::max(start, scanned))) != std::string::npos; start = nl + 1) {
       handle(std::string_view(pending).substr(start, nl - start));
     }
     pending.erase(0, start);
+    scanned = pending.size();
   }
   if (!pending.empty()) handle(pending);
 }

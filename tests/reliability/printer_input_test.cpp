@@ -51,6 +51,9 @@ std::vector<InputCase> InputCases() {
   return {
       {"ChordOf100000CharactersOnInput", {"--bar"}, longChord + "\n", 0, cm7, ""},
       {"ChordOf100000CharactersAsArgument", {"--bar", longChord}, "", 0, cm7, ""},
+      // Spans 128 reads of the input: the line is searched once, not per read.
+      {"LineOf8MiBOnInput", {"--bar"}, "C" + std::string(8 << 20, 'x') + "\nDm7\n", 0,
+       std::string(kCMajorBar) + "\nm7|  |p1|  |  |m3|  |  |  |p5|  |  |\n", ""},
       {"ScaleRequestOf100000Characters", {"--bar"}, longRequest, 1, std::string(kEmptyBarLine), kUndefined},
       {"NulInsideAChordText", {"--bar"}, std::string("C\0m7\r\n", 6), 0, "p1|  |  |  |M3|  |  |p5|  |  |m7|  |\n",
        ""},
