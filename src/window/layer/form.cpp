@@ -116,7 +116,11 @@ void Form::SetTabOrder(const std::vector<Control*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 
-void Form::Show() { widget_->show(); }
+void Form::Show() {
+  widget_->winId();  // the native window, so that its frame can be measured
+  ApplySize();
+  widget_->show();
+}
 void Form::Close() { widget_->close(); }
 bool Form::Active() const { return widget_->isActiveWindow(); }
 QWidget* Form::Widget() const { return widget_; }
