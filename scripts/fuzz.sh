@@ -37,10 +37,12 @@ if [ -z "$out" ]; then
   keep=0
 fi
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
+bindir=$(cd "$build/fuzz" && pwd)
 
 failed=()
 for target in "$@"; do
-  bin="$build/fuzz/quivanto-fuzz-$target"
+  bin="$bindir/quivanto-fuzz-$target"
   [ -x "$bin" ] || { echo "fuzz: no target $target" >&2; failed+=("$target"); continue; }
   corpus="$out/corpus/$target"
   findings="$out/findings/$target"
@@ -52,12 +54,13 @@ for target in "$@"; do
   [ "$fork" -gt 0 ] && opts+=(-fork="$fork" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0)
   echo "fuzz: $target for ${seconds}s" >&2
   log="$out/$target.log"
-  if ! (cd "$out" && "$OLDPWD/$bin" "${opts[@]}" "$corpus") >"$log" 2>&1 \
+  mkdir -p "$out/tmp"
+  if ! (cd "$out" && TMPDIR="$out/tmp" "$bin" "${opts[@]}" "$corpus") >"$log" 2>&1 \
       || [ -n "$(ls -A "$findings")" ]; then
     tail -n 40 "$log" >&2
     failed+=("$target")
   fi
-  grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$log" | tail -n 1 >&2 || true
+  grep -E '^stat::number_of_executed_units|^#[0-9]+' "$log" | tail -n 1 >&2 || true
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
