@@ -151,6 +151,22 @@ TEST(WindowStartupEdgeTest, BothFilesMissingGiveOneBoxNamingBoth) {
   for (const std::string& row : s.rows) EXPECT_EQ(row.size(), 69u);
 }
 
+// The program may set any text into the chord field; the rows stay 23 cells.
+TEST(WindowStartupEdgeTest, HugeAndRandomChordTextsLeaveSaneRows) {
+  TempDir dir;
+  dir.Write("Scale.txt", "scDorian\n" + std::string(kDorianBar) + "\n");
+  dir.Write("Tuning.txt", "E\nB\nG\nD\nA\nE\n");
+  const std::string texts[] = {"C" + Repeat("m7", 49999) + "m", "Csc" + std::string(99997, 'x'),
+                               "C" + RandomBytes(4096, 9), RandomBytes(4096, 10)};
+  for (const std::string& chord : texts) {
+    SCOPED_TRACE(chord.substr(0, 8));
+    const Startup s = StartWindow(dir, chord);
+    EXPECT_TRUE(s.errors.empty());
+    for (const std::string& row : s.rows) EXPECT_EQ(row.size(), 69u);
+    EXPECT_TRUE(s.title.empty() || s.title.rfind("Quivanto - ", 0) == 0) << s.title.substr(0, 80);
+  }
+}
+
 TEST(WindowStartupEdgeTest, BarLinesOfEveryWrongLengthLeaveRowsOfAtMost23Cells) {
   for (const std::string& bar : WrongLengthBars()) {
     SCOPED_TRACE("bar line of " + std::to_string(bar.size()) + " characters");
