@@ -1,0 +1,36 @@
+// Makes the README's two pictures: the window after typing dm7, and the log
+// after three Enters, shown with F3.  Usage: window_screenshots FOLDER
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <iostream>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "window/form1.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: window_screenshots FOLDER\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  quivanto::DataEnvironment data;
+  data.currentDir = QUIVANTO_DATA_DIR;  // the shipped files, whatever the user has
+  quivanto::TForm1 form(data, [](std::string_view text) { std::cerr << quivanto::Cp932ToUtf8(text) << '\n'; });
+  form.Show();
+  if (!QTest::qWaitForWindowActive(form.Widget())) return 1;
+
+  QWidget* chord = form.ECh1->Widget();
+  QTest::keyClicks(chord, "dm7");
+  const std::string folder = argv[1];
+  if (!form.Widget()->grab().save(QString::fromStdString(folder + "/window.png"))) return 1;
+  QTest::keyClick(chord, Qt::Key_Return);
+  QTest::keyClick(chord, Qt::Key_Up);
+  QTest::keyClick(chord, Qt::Key_Return);
+  QTest::keyClicks(chord, "/c");
+  QTest::keyClick(chord, Qt::Key_Return);
+  QTest::keyClick(chord, Qt::Key_F3);
+  return form.Widget()->grab().save(QString::fromStdString(folder + "/log.png")) ? 0 : 1;
+}
