@@ -22,9 +22,10 @@ std::string_view NotRegularReason(mode_t mode) {
   return S_ISDIR(mode) ? std::string_view(std::strerror(EISDIR)) : "not a regular file";
 }
 
-// Missing here means: look further.  Any other failure of stat counts as a
-// file that is there but cannot be read.
-bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+// Missing here means: look further; a path too long to name anything is
+// missing too.  Any other failure of stat counts as a file that is there but
+// cannot be read.
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
 
 }  // namespace
 

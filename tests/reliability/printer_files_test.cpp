@@ -144,6 +144,23 @@ INSTANTIATE_TEST_SUITE_P(Printer, SpecialFileTest,
                            return std::get<0>(info.param).name + SurfaceName(std::get<1>(info.param));
                          });
 
+// A folder in the lookup whose path is too long to name a file holds none:
+// the lookup goes on to the program's folder.
+TEST(LookupTest, AnOverlongDataHomeIsPassedOver) {
+  TempDir dir;
+  dir.Write("bin/Scale.txt", DorianLibrary());
+  dir.Write("bin/Tuning.txt", kTuningLines);
+  dir.Write("cwd/.keep", "");
+  PrinterEnvironment env;
+  env.data.currentDir = dir / "cwd";
+  env.data.xdgDataHome = "/" + std::string(5000, 'x');
+  env.data.executableDir = dir / "bin";
+  const PrinterRun r = RunInProcess({"--bar", "CscDorian"}, "", env);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kDorianBar) + "\n");
+  EXPECT_EQ(r.err, Found("scDorian"));
+}
+
 // A Scale.txt whose content is bad in some way, given by --scales.
 struct ContentCase {
   std::string name;

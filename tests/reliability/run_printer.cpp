@@ -25,11 +25,15 @@ constexpr uid_t kNobody = 65534;
 }  // namespace
 
 PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const std::string& dir) {
+  PrinterEnvironment env;
+  env.data.currentDir = dir;
+  env.data.xdgDataHome = dir + "/xdg";
+  env.data.home = dir;
+  return RunInProcess(args, in, env);
+}
+
+PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const PrinterEnvironment& env) {
   auto run = std::async(std::launch::async, [&] {
-    PrinterEnvironment env;
-    env.data.currentDir = dir;
-    env.data.xdgDataHome = dir + "/xdg";
-    env.data.home = dir;
     std::istringstream input(in);
     std::ostringstream out, err;
     PrinterRun r;
@@ -40,7 +44,7 @@ PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string&
   });
   if (run.wait_for(std::chrono::seconds(kDeadlineSeconds)) != std::future_status::ready) {
     // The hung thread cannot be joined; leave at once so the failure shows.
-    std::fprintf(stderr, "quivanto-print hung for %d s in %s\n", kDeadlineSeconds, dir.c_str());
+    std::fprintf(stderr, "quivanto-print hung for %d s in %s\n", kDeadlineSeconds, env.data.currentDir.c_str());
     std::_Exit(1);
   }
   return run.get();

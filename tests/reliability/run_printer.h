@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/printer.h"
+
 namespace quivanto::testing {
 
 struct PrinterRun {
@@ -14,6 +16,10 @@ struct PrinterRun {
 };
 
 inline constexpr int kDeadlineSeconds = 20;
+
+// RunPrinter with the real file system and this lookup environment.
+//   RunInProcess({"--version"}, "", PrinterEnvironment{}).status == 0
+PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const PrinterEnvironment& env);
 
 // RunPrinter with the real file system; the data files are looked up in
 // `dir` and in `dir`/xdg/quivanto only.
