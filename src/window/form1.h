@@ -28,7 +28,7 @@ using ErrorSink = std::function<void(std::string_view text)>;
 
 class TForm1 : public ui::Form, private ScaleLookupEffects {
  public:
-  // Creates every control with its design settings, then runs FormCreate,
+  // Creates every control with its layout settings, then runs FormCreate,
   // which looks the data files up through `data`.
   TForm1(DataEnvironment data, ErrorSink onError);
 

@@ -1,4 +1,4 @@
-// The window's design: every control at its place with its settings.
+// The window's layout: every control at its place with its settings.
 #include <string>
 
 #include "engine/interval_bar.h"
@@ -25,7 +25,7 @@ const ui::Font kWindowFont{std::string(kProportionalFace), 12, false, ui::Pitch:
 const ui::Font kRowFont{std::string(kFixedFace), 17, true, ui::Pitch::kFixed};
 const ui::Font kMemoFont{std::string(kFixedFace), 12, false, ui::Pitch::kFixed};
 
-// The sliders' design height (9) leaves no room for their ticks.
+// A 9-pixel slider leaves no room for its ticks.
 constexpr int kSliderHeight = 22;
 constexpr int kChordFieldLimit = 40;
 

@@ -46,7 +46,6 @@ class WindowTest : public ::testing::Test {
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
   }
-  void SetUp() override {}
 
   // Keys into a control: characters as typed, '\b' for Backspace.
   static void Type(ui::Control* control, const std::string& keys) {

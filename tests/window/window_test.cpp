@@ -53,7 +53,7 @@ TEST_F(WindowTest, StartsWithTheLayoutsTextsAndTheEntryHint) {
   EXPECT_EQ(Tuning(), kStandard);
   EXPECT_EQ(Rows(), kBlankRows);
   EXPECT_EQ(form->L0string->Caption(), kRuler);
-  EXPECT_EQ(form->LCh1->Caption(), std::string(36, ' ').replace(0, 36, "  |  |  |  |  |  |  |  |  |  |  |  |"));
+  EXPECT_EQ(form->LCh1->Caption(), "  |  |  |  |  |  |  |  |  |  |  |  |");
   EXPECT_FALSE(form->LCh1->Visible());
   EXPECT_EQ(form->ECh1->Text(), "");
   EXPECT_TRUE(form->ECh1->Focused());

@@ -16,7 +16,7 @@ class Component {
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
-  // The design name.  Edit(form, "ECh1").Name() == "ECh1"
+  // The name the control was created with.  Edit(form, "ECh1").Name() == "ECh1"
   const std::string& Name() const { return name_; }
   Form& Owner() const { return owner_; }
 

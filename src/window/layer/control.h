@@ -32,7 +32,7 @@ using Notify = std::function<void(Component* sender)>;
 
 class Control : public Component {
  public:
-  // The design setting: hidden controls never show; Visible() is not
+  // The control's own setting: hidden controls never show; Visible() is not
   // "on screen", so it holds before the form is shown.
   bool Visible() const;
   void SetVisible(bool visible);

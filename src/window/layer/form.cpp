@@ -21,12 +21,16 @@ class FormWidget : public QWidget {
   }
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
-    // A window manager's frame is known only once the window is mapped.
+    // A window manager's frame is known only once the window is mapped;
+    // later shows (after minimising) keep the size the user chose.
+    if (shown_) return;
+    shown_ = true;
     QTimer::singleShot(50, this, [this] { owner_.ApplySize(); });
   }
 
  private:
   Form& owner_;
+  bool shown_ = false;
 };
 
 // Feeds the form the focus events of its controls.

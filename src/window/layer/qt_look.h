@@ -17,7 +17,7 @@ QColor ToQColor(Color color);
 // WindowText, Text and ButtonText.  kDefaultColor keeps the role as it was.
 void PaintColors(QWidget* widget, Color background, Color text);
 
-// The font; the desktop faces the design names are mapped to what Linux has.
+// The font; the desktop faces the layout names are mapped to what Linux has.
 QFont ToQFont(const Font& font);
 
 // Maps the two Japanese desktop faces to the IPA fonts, with fallbacks.
