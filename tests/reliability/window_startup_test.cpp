@@ -103,6 +103,8 @@ std::vector<StartupCase> StartupCases() {
   return cases;
 }
 
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowStartupTest : public ::testing::TestWithParam<StartupCase> {};
 
 TEST_P(WindowStartupTest, ReportsEachFileAndStillDrawsTheChord) {
