@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need,
-# only those that are missing.  Usage: scripts/deps.sh [build|test|all]
+# only those that are missing.  Usage: scripts/deps.sh [build|test|bench|all]
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
 test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils groff-base)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
+# bench/run: the printer pinned to one core; node and npm for tonal, unless
+# some node (such as one with its own npm) is there already.
+bench_pkgs=(libbenchmark-dev util-linux)
 
 case "${1:-all}" in
   build) want=("${build_pkgs[@]}") ;;
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+  bench)
+    want=("${build_pkgs[@]}" "${bench_pkgs[@]}")
+    command -v npm >/dev/null || want+=(nodejs npm) ;;
   all) want=("${build_pkgs[@]}" "${test_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
-  *) echo "usage: $0 [build|test|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [build|test|bench|all]" >&2; exit 2 ;;
 esac
 
 missing=()
