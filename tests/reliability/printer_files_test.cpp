@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "as_nobody.h"
 #include "bad_data.h"
 #include "datafile/temp_dir.h"
 #include "run_printer.h"
@@ -97,7 +98,10 @@ class SpecialFileTest : public ::testing::TestWithParam<std::tuple<SpecialFileCa
 TEST_P(SpecialFileTest, ReportsTheFileAndGoesOnOrStops) {
   const auto& [c, surface] = GetParam();
   if (c.kind == PathKind::kUnreadable && geteuid() == 0 && surface == Surface::kInProcess) {
-    GTEST_SKIP() << "root reads every file";
+    const NobodyRun run = RerunAsNobody();
+    if (run == NobodyRun::kCannotRun) GTEST_SKIP() << "root reads every file, and nobody cannot run this test";
+    EXPECT_EQ(run, NobodyRun::kPassed) << "as nobody";
+    return;
   }
 
   TempDir dir;

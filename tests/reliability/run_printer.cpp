@@ -1,10 +1,7 @@
 #include "run_printer.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,14 +12,11 @@
 #include <sstream>
 #include <thread>
 
+#include "child_process.h"
 #include "cli/printer.h"
 #include "datafile/temp_dir.h"
 
 namespace quivanto::testing {
-
-namespace {
-constexpr uid_t kNobody = 65534;
-}  // namespace
 
 PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const std::string& dir) {
   PrinterEnvironment env;
@@ -80,24 +74,17 @@ PrinterRun RunProgram(const std::vector<std::string>& args, const std::string& i
     dup2(fdIn, 0);
     dup2(fdOut, 1);
     dup2(fdErr, 2);
-    if (dropRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+    if (dropRoot && !BecomeNobody()) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   PrinterRun r;
   if (pid < 0) return r;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kDeadlineSeconds);
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &wstatus, 0);
-      r.err = "killed after the deadline";
-      return r;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  r.status = WaitWithDeadline(pid);
+  if (r.status < 0) {
+    r.err = "killed after the deadline";
+    return r;
   }
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   if (stdoutPath.empty()) r.out = ReadBytes(outPath);
   r.err = ReadBytes(errPath);
   return r;

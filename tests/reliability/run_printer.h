@@ -15,8 +15,6 @@ struct PrinterRun {
   std::string err;
 };
 
-inline constexpr int kDeadlineSeconds = 20;
-
 // RunPrinter with the real file system and this lookup environment.
 //   RunInProcess({"--version"}, "", PrinterEnvironment{}).status == 0
 PrinterRun RunInProcess(const std::vector<std::string>& args, const std::string& in, const PrinterEnvironment& env);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "as_nobody.h"
 #include "bad_data.h"
 #include "datafile/data_file.h"
 #include "engine/interval_bar.h"
@@ -109,7 +110,12 @@ class WindowStartupTest : public ::testing::TestWithParam<StartupCase> {};
 
 TEST_P(WindowStartupTest, ReportsEachFileAndStillDrawsTheChord) {
   const StartupCase& c = GetParam();
-  if (c.kind == PathKind::kUnreadable && geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  if (c.kind == PathKind::kUnreadable && geteuid() == 0) {
+    const NobodyRun run = RerunAsNobody();
+    if (run == NobodyRun::kCannotRun) GTEST_SKIP() << "root reads every file, and nobody cannot run this test";
+    EXPECT_EQ(run, NobodyRun::kPassed) << "as nobody";
+    return;
+  }
   TempDir dir;
   dir.Write("Scale.txt", "scDorian\n" + std::string(kDorianBar) + "\n");
   dir.Write("Tuning.txt", "E\nB\nG\nD\nA\nE\n");
