@@ -1,6 +1,7 @@
 // Chord-text resolution over a scale library that comes from the input too.
 // Input: tuning note, chord text (each ended by a lone backslash), then the
-// library's text; the last byte is the number of Up steps.
+// library's text; the last byte is the number of Up steps, the one before it
+// a row's number of cells.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -86,12 +87,14 @@ std::string_view RestAfterRoot(std::string_view text) {
   return text.substr(n);
 }
 
-void CheckRows(std::string_view bar, std::string_view note) {
+// `cells` as the fretboard (23) or the range bar (its slider's 1 to 29) asks.
+void CheckRows(std::string_view bar, std::string_view note, int cells) {
   std::string row;
-  FretRow(bar, note, kFrets, row);
-  Require(row.size() <= 3 * static_cast<std::size_t>(kFrets));
+  FretRow(bar, note, cells, row);
+  const std::size_t want = cells > 0 ? 3 * static_cast<std::size_t>(cells) : 0;
+  Require(row.size() <= want);
   if (bar.size() == kBarLength) {
-    Require(row.size() == 3 * static_cast<std::size_t>(kFrets));
+    Require(row.size() == want);
     const std::size_t start = kCellWidth * static_cast<std::size_t>(NoteIndex(note));
     for (std::size_t i = 0; i < row.size(); ++i) Require(row[i] == bar[(start + i) % kBarLength]);
   }
@@ -129,6 +132,7 @@ void CheckTranspose(const std::string& chord, int steps) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const int steps = input.ConsumeIntegralInRange<int>(0, 23);
+  const int cells = input.ConsumeIntegralInRange<int>(-1, 40);
   const std::string note = input.ConsumeRandomLengthString(4);
   const std::string chord = input.ConsumeRandomLengthString(1024);
   const ScaleLibrary library = ScaleLibrary::FromText(input.ConsumeRemainingBytesAsString());
@@ -149,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(effects.writes == 0 || effects.timerOffs > 0);
   }
 
-  CheckRows(bar, note);
+  CheckRows(bar, note, kFrets);
+  CheckRows(bar, note, cells);
   CheckTranspose(chord, steps);
   return 0;
 }
