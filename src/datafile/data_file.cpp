@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/text.h"
@@ -65,10 +66,18 @@ DataFile ReadDataFile(const std::string& path) {
     return CannotRead(path, true, regular ? std::strerror(error) : NotRegularReason(st.st_mode));
   }
 
+  // A huge (or sparse) file would exhaust memory: refuse it, also one that
+  // grows past the limit while it is read.
+  const auto tooLarge = [&] {
+    close(fd);
+    return CannotRead(path, true, std::strerror(EFBIG));
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataFileBytes) return tooLarge();
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t used = 0;
   for (;;) {
+    if (used > kMaxDataFileBytes) return tooLarge();
     if (used == bytes.size()) bytes.resize(bytes.size() * 2);
     const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
     if (n == 0) break;

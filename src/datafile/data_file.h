@@ -3,6 +3,7 @@
 // printer share this one loader.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct DataFile {
 // is used, and a failure to read it there ends the search.
 //   LoadDataFile("Tuning.txt", env).path == "./Tuning.txt" when the current folder has it
 DataFile LoadDataFile(std::string_view name, const DataEnvironment& env);
+
+// The largest data file read; a larger one is refused as "File too large".
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
 
 // Reads one path; a folder, fifo or device is refused without opening it.
 //   ReadDataFile("/tmp").error == "tmp: cannot read /tmp: Is a directory"

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "datafile/data_file.h"
+
 namespace quivanto::testing {
 
 std::string RandomBytes(std::size_t n, unsigned seed) {
@@ -51,6 +53,10 @@ void MakePath(const std::string& path, PathKind kind) {
     case PathKind::kUnreadable:
       std::ofstream(path, std::ios::binary) << "E\n";
       chmod(path.c_str(), 0);
+      break;
+    case PathKind::kTooLarge:
+      std::ofstream(path, std::ios::binary).flush();
+      if (truncate(path.c_str(), static_cast<off_t>(kMaxDataFileBytes) + 1) != 0) std::perror(path.c_str());
       break;
     case PathKind::kDevice:
       if (symlink("/dev/zero", path.c_str()) != 0) std::perror(path.c_str());

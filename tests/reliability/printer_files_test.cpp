@@ -77,7 +77,8 @@ std::vector<SpecialFileCase> SpecialFileCases() {
                {"Folder", PathKind::kFolder, "Is a directory"},
                {"Fifo", PathKind::kFifo, "not a regular file"},
                {"Unreadable", PathKind::kUnreadable, "Permission denied"},
-               {"Device", PathKind::kDevice, "not a regular file"}};
+               {"Device", PathKind::kDevice, "not a regular file"},
+               {"TooLarge", PathKind::kTooLarge, "File too large"}};
   for (const std::string file : {"Scale", "Tuning"}) {
     for (const bool named : {true, false}) {
       for (const auto& stop : stops) {

@@ -81,7 +81,8 @@ std::vector<StartupCase> StartupCases() {
                {"Folder", PathKind::kFolder},
                {"Fifo", PathKind::kFifo},
                {"Device", PathKind::kDevice},
-               {"Unreadable", PathKind::kUnreadable}};
+               {"Unreadable", PathKind::kUnreadable},
+               {"TooLarge", PathKind::kTooLarge}};
   for (const auto& k : kinds) {
     cases.push_back({std::string("Scale") + k.name, "Scale.txt", k.kind, "", {kScaleError}, kStandard, false});
     cases.push_back({std::string("Tuning") + k.name, "Tuning.txt", k.kind, "", {kTuningError}, kStandard, true});
