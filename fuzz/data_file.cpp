@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckLines(bytes);
   const DataFile file = DataFileFromBytes(bytes, "/in/Scale.txt");
-  Require(file.ok && file.lines == SplitLines(decoded));
+  Require(file.ok == (SplitLines(decoded).size() <= kMaxDataFileLines));
+  if (file.ok) Require(file.lines == SplitLines(decoded));
   return 0;
 }

@@ -39,11 +39,17 @@ DataFile CannotRead(const std::string& path, bool found, std::string_view reason
 }
 
 DataFile DataFileFromBytes(std::string_view bytes, std::string path) {
+  std::vector<std::string> lines = SplitLines(DecodeDataText(bytes));
+  // The window holds every line in a text widget: millions of them would
+  // take minutes and gigabytes at start.
+  if (lines.size() > kMaxDataFileLines) {
+    return CannotRead(path, true, "more than " + std::to_string(kMaxDataFileLines) + " lines");
+  }
   DataFile f;
   f.ok = true;
   f.found = true;
   f.path = std::move(path);
-  f.lines = SplitLines(DecodeDataText(bytes));
+  f.lines = std::move(lines);
   return f;
 }
 

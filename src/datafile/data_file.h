@@ -47,14 +47,17 @@ struct DataFile {
 //   LoadDataFile("Tuning.txt", env).path == "./Tuning.txt" when the current folder has it
 DataFile LoadDataFile(std::string_view name, const DataEnvironment& env);
 
-// The largest data file read; a larger one is refused as "File too large".
+// The largest data file read; a larger one is refused as "File too large",
+// one of more lines as "more than 1000000 lines".
 inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxDataFileLines = 1000000;
 
 // Reads one path; a folder, fifo or device is refused without opening it.
 //   ReadDataFile("/tmp").error == "tmp: cannot read /tmp: Is a directory"
 DataFile ReadDataFile(const std::string& path);
 
-// The file's bytes as if read from `path`: decoded and split into lines.
+// The file's bytes as if read from `path`: decoded and split into lines;
+// more than kMaxDataFileLines lines are refused.
 //   DataFileFromBytes("E\r\nB\n", "T.txt").lines == {"E", "B"}
 DataFile DataFileFromBytes(std::string_view bytes, std::string path);
 

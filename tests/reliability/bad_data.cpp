@@ -58,6 +58,9 @@ void MakePath(const std::string& path, PathKind kind) {
       std::ofstream(path, std::ios::binary).flush();
       if (truncate(path.c_str(), static_cast<off_t>(kMaxDataFileBytes) + 1) != 0) std::perror(path.c_str());
       break;
+    case PathKind::kTooManyLines:
+      std::ofstream(path, std::ios::binary) << std::string(kMaxDataFileLines + 1, '\n');
+      break;
     case PathKind::kDevice:
       if (symlink("/dev/zero", path.c_str()) != 0) std::perror(path.c_str());
       break;

@@ -28,11 +28,12 @@ std::vector<std::string> WrongLengthBars();
 std::string ManyScales(std::size_t n);
 
 // The kinds of path a data file name can point at besides a good file.
-enum class PathKind { kMissing, kEmpty, kFolder, kFifo, kUnreadable, kDevice, kTooLarge };
+enum class PathKind { kMissing, kEmpty, kFolder, kFifo, kUnreadable, kDevice, kTooLarge, kTooManyLines };
 
 // Makes `path` into that kind of thing (kMissing: nothing; kDevice: a
 // symbolic link to /dev/zero, which would never end if it were read;
-// kTooLarge: a sparse file one byte over the loader's limit, no disk used).
+// kTooLarge: a sparse file one byte over the loader's limit, no disk used;
+// kTooManyLines: line breaks, one more than the loader takes).
 //   MakePath("/t/Scale.txt", PathKind::kFifo) leaves a fifo there
 void MakePath(const std::string& path, PathKind kind);
 

@@ -78,7 +78,8 @@ std::vector<SpecialFileCase> SpecialFileCases() {
                {"Fifo", PathKind::kFifo, "not a regular file"},
                {"Unreadable", PathKind::kUnreadable, "Permission denied"},
                {"Device", PathKind::kDevice, "not a regular file"},
-               {"TooLarge", PathKind::kTooLarge, "File too large"}};
+               {"TooLarge", PathKind::kTooLarge, "File too large"},
+               {"TooManyLines", PathKind::kTooManyLines, "more than 1000000 lines"}};
   for (const std::string file : {"Scale", "Tuning"}) {
     for (const bool named : {true, false}) {
       for (const auto& stop : stops) {

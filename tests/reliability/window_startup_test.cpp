@@ -82,7 +82,8 @@ std::vector<StartupCase> StartupCases() {
                {"Fifo", PathKind::kFifo},
                {"Device", PathKind::kDevice},
                {"Unreadable", PathKind::kUnreadable},
-               {"TooLarge", PathKind::kTooLarge}};
+               {"TooLarge", PathKind::kTooLarge},
+               {"TooManyLines", PathKind::kTooManyLines}};
   for (const auto& k : kinds) {
     cases.push_back({std::string("Scale") + k.name, "Scale.txt", k.kind, "", {kScaleError}, kStandard, false});
     cases.push_back({std::string("Tuning") + k.name, "Tuning.txt", k.kind, "", {kTuningError}, kStandard, true});
