@@ -49,7 +49,7 @@ DataFile LoadDataFile(std::string_view name, const DataEnvironment& env);
 
 // The largest data file read; a larger one is refused as "File too large",
 // one of more lines as "more than 1000000 lines".
-inline constexpr std::size_t kMaxDataFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxDataFileLines = 1000000;
 
 // Reads one path; a folder, fifo or device is refused without opening it.
