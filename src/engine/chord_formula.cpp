@@ -1,3 +1,4 @@
+#include "engine/fixed_bar.h"
 #include "engine/harmony.h"
 #include "engine/text.h"
 
@@ -19,7 +20,15 @@ void SetCell(std::string& bar, int cell, char a, char b) {
   if (at + 1 < bar.size()) bar[at + 1] = b;
 }
 
-bool Contains(const std::string& q, std::string_view key) { return q.find(key) != std::string::npos; }
+void Mark(FixedBar& bar, int cell) {
+  bar[cell * kCellWidth] = IntervalTemplate[cell * kCellWidth];
+  bar[cell * kCellWidth + 1] = IntervalTemplate[cell * kCellWidth + 1];
+}
+
+void Clear(FixedBar& bar, int cell) {
+  bar[cell * kCellWidth] = ' ';
+  bar[cell * kCellWidth + 1] = ' ';
+}
 
 }  // namespace
 
@@ -39,72 +48,113 @@ void ClearInterval(std::string_view label, std::string_view bar, std::string& ou
   output.swap(out);
 }
 
-void ChordFormula(std::string_view quality, std::string& output) {
-  std::string b(RootOnlyBar);
-  auto mark = [&b](std::string_view label) { MarkInterval(label, b, b); };
-  auto clear = [&b](std::string_view label) { ClearInterval(label, b, b); };
+void ChordFormulaFixed(std::string_view quality, FixedBar& output) {
+  FixedBar b = ToFixedBar(RootOnlyBar);
+  std::string_view q = quality.empty() ? std::string_view("M") : quality;
+  if (std::size_t p = FindShort(q, "/"); p != std::string_view::npos) q = q.substr(0, p);
+  if (std::size_t p = FindShort(q, "on"); p != std::string_view::npos) q = q.substr(0, p);
 
-  std::string q(quality);
-  if (q.empty()) q = "M";
-  if (std::size_t p = q.find('/'); p != std::string::npos) q.resize(p);
-  if (std::size_t p = q.find("on"); p != std::string::npos) q.resize(p);
-  // The common spelling of a major seventh: read before "m" can mean minor.
-  ReplaceAll(q, "maj", "M");
-  ReplaceAll(q, "Maj", "M");
-  if (!q.empty() && q[0] == '-') q[0] = 'm';
-  ReplaceAll(q, "-", "b");
-  ReplaceAll(q, "+", "#");
-
-  const bool minor = !q.empty() && q[0] == 'm';
-  if (minor) {
-    mark("m3");
-  } else if (Contains(q, "sus4")) {
-    mark("p4");
-  } else {
-    mark("M3");
-  }
-  const bool sharp5 = Contains(q, "#5");
-  const bool flat5 = Contains(q, "b5");
-  if (sharp5) mark("m6");
-  if (flat5) mark("tt");
-  if (!sharp5 && !flat5) mark("p5");
-  if (Contains(q, "6")) mark("M6");
-  if (Contains(q, "M7")) {
-    mark("M7");
-  } else if (Contains(q, "7")) {
-    mark("m7");
+  // Spellings are rewritten in a copy, and only when there is one to rewrite.
+  std::string spelled;
+  if (Contains(q, "maj") || Contains(q, "Maj") || Contains(q, "-") || Contains(q, "+")) {
+    spelled.assign(q);
+    // The common spelling of a major seventh: read before "m" can mean minor.
+    ReplaceAll(spelled, "maj", "M");
+    ReplaceAll(spelled, "Maj", "M");
+    if (!spelled.empty() && spelled[0] == '-') spelled[0] = 'm';
+    ReplaceAll(spelled, "-", "b");
+    ReplaceAll(spelled, "+", "#");
+    q = spelled;
   }
 
-  ReplaceAll(q, "9", "n9");
-  ReplaceAll(q, "11", "n11");
-  ReplaceAll(q, "13", "n13");
-  ReplaceAll(q, "#n", "#");
-  ReplaceAll(q, "bn", "b");
-
-  struct Tension {
-    std::string_view key, label;
-  };
-  static constexpr Tension kTensions[] = {
-      {"#9", "m3"},  {"n9", "M2"},  {"b9", "m2"},  {"#11", "tt"}, {"n11", "p4"},
-      {"b11", "M3"}, {"#13", "m7"}, {"n13", "M6"}, {"b13", "m6"},
-  };
-  for (const auto& t : kTensions) {
-    if (Contains(q, t.key)) mark(t.label);
-  }
-
-  if (Contains(q, "dim")) b = DiminishedBar;
-  if (Contains(q, "aug")) b = AugmentedBar;
-
-  std::string lowered = AsciiLower(q);
-  if (std::size_t p = lowered.find("omit"); p != std::string::npos && p + 4 < q.size()) {
-    switch (q[p + 4]) {
-      case '1': clear("p1"); break;
-      case '5': clear("p5"); break;
-      case '3': clear(minor ? "m3" : "M3"); break;
+  // One pass finds every key the chord tones depend on.  The tension rewrite
+  // below inserts and drops only "n" next to digits, so dim and aug read the
+  // same before and after it.
+  bool sus4 = false, sharp5 = false, flat5 = false, six = false, major7 = false, seven = false;
+  bool dim = false, aug = false, letterO = false, tensionDigit = false;
+  for (std::size_t i = 0; i < q.size(); ++i) {
+    const char next = i + 1 < q.size() ? q[i + 1] : '\0';
+    switch (q[i]) {
+      case 's': sus4 = sus4 || q.substr(i, 4) == "sus4"; break;
+      case '#': sharp5 = sharp5 || next == '5'; break;
+      case 'b': flat5 = flat5 || next == '5'; break;
+      case '6': six = true; break;
+      case 'M': major7 = major7 || next == '7'; break;
+      case '7': seven = true; break;
+      case 'd': dim = dim || q.substr(i, 3) == "dim"; break;
+      case 'a': aug = aug || q.substr(i, 3) == "aug"; break;
+      case 'o': case 'O': letterO = true; break;
+      case '1': case '9': tensionDigit = true; break;
       default: break;
     }
   }
-  output.swap(b);
+  const bool minor = !q.empty() && q[0] == 'm';
+  if (minor) {
+    Mark(b, 3);
+  } else if (sus4) {
+    Mark(b, 5);
+  } else {
+    Mark(b, 4);
+  }
+  if (sharp5) Mark(b, 8);
+  if (flat5) Mark(b, 6);
+  if (!sharp5 && !flat5) Mark(b, 7);
+  if (six) Mark(b, 9);
+  if (major7) {
+    Mark(b, 11);
+  } else if (seven) {
+    Mark(b, 10);
+  }
+
+  // Without a 1 or a 9 no tension key can match, before or after the rewrite.
+  std::string tensions;
+  if (tensionDigit) {
+    tensions.assign(q);
+    ReplaceAll(tensions, "9", "n9");
+    ReplaceAll(tensions, "11", "n11");
+    ReplaceAll(tensions, "13", "n13");
+    ReplaceAll(tensions, "#n", "#");
+    ReplaceAll(tensions, "bn", "b");
+    q = tensions;
+    // #9 n9 b9, #11 n11 b11, #13 n13 b13: the cells of each sign's 9, 11, 13.
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+      int sign;
+      switch (q[i]) {
+        case '#': sign = 0; break;
+        case 'n': sign = 1; break;
+        case 'b': sign = 2; break;
+        default: continue;
+      }
+      static constexpr int kCells[3][3] = {{3, 6, 10}, {2, 5, 9}, {1, 4, 8}};
+      if (q[i + 1] == '9') {
+        Mark(b, kCells[sign][0]);
+      } else if (q[i + 1] == '1' && i + 2 < q.size()) {
+        if (q[i + 2] == '1') Mark(b, kCells[sign][1]);
+        if (q[i + 2] == '3') Mark(b, kCells[sign][2]);
+      }
+    }
+  }
+
+  if (dim) b = ToFixedBar(DiminishedBar);
+  if (aug) b = ToFixedBar(AugmentedBar);
+
+  // Only a letter o can begin "omit" in any case.
+  const std::size_t p = letterO ? FindShort(AsciiLower(q), "omit") : std::string_view::npos;
+  if (p != std::string_view::npos && p + 4 < q.size()) {
+    switch (q[p + 4]) {
+      case '1': Clear(b, 0); break;
+      case '5': Clear(b, 7); break;
+      case '3': Clear(b, minor ? 3 : 4); break;
+      default: break;
+    }
+  }
+  output = b;
+}
+
+void ChordFormula(std::string_view quality, std::string& output) {
+  FixedBar b;
+  ChordFormulaFixed(quality, b);
+  output.assign(b.data(), b.size());
 }
 
 }  // namespace quivanto

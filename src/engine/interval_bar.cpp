@@ -5,41 +5,25 @@ namespace quivanto {
 
 namespace {
 
-struct NamedPitch {
-  std::string_view name;
-  int pitchClass;
-};
-
-// Every spelling NoteIndex accepts, after folding.
-constexpr NamedPitch kAccepted[] = {
-    {"C", 0},  {"B#", 0}, {"C#", 1}, {"Db", 1},  {"D", 2},  {"D#", 3}, {"Eb", 3},
-    {"E", 4},  {"Fb", 4}, {"F", 5},  {"E#", 5},  {"F#", 6}, {"Gb", 6}, {"G", 7},
-    {"G#", 8}, {"Ab", 8}, {"A", 9},  {"A#", 10}, {"Bb", 10}, {"B", 11}, {"Cb", 11},
-};
-
 constexpr std::string_view kSharpNames[12] = {"C",  "C#", "D",  "D#", "E",  "F",
                                               "F#", "G",  "G#", "A",  "A#", "B"};
 
 }  // namespace
 
 int NoteIndex(std::string_view name) {
-  if (name.empty()) return 0;
-  if (name.size() > 2) return 0;
-  char folded[2];
-  std::size_t n = name.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    char c = name[i];
-    folded[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (name.empty() || name.size() > 2) return 0;
+  // Pitch classes of the letters A-G; every letter takes either accidental.
+  static constexpr int kLetter[7] = {9, 11, 0, 2, 4, 5, 7};
+  char letter = name[0];
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (letter < 'A' || letter > 'G') return 0;
+  const int natural = kLetter[letter - 'A'];
+  if (name.size() == 1) return natural;
+  switch (name[1]) {
+    case 'b': case 'B': return (natural + 11) % 12;
+    case '#': case '3': return (natural + 1) % 12;
+    default: return 0;
   }
-  if (n == 2) {
-    if (folded[1] == 'B') folded[1] = 'b';
-    if (folded[1] == '3') folded[1] = '#';
-  }
-  std::string_view f(folded, n);
-  for (const auto& a : kAccepted) {
-    if (a.name == f) return a.pitchClass;
-  }
-  return 0;
 }
 
 void NoteName(int pitchClass, std::string& name) {
@@ -59,7 +43,10 @@ void PlaceAtRoot(std::string_view root, std::string_view bar, std::string& outpu
   if (skip < doubled) {
     const std::size_t take = std::min(kBarLength, doubled - skip);
     out.reserve(take);
-    for (std::size_t i = 0; i < take; ++i) out.push_back(bar[(skip + i) % bar.size()]);
+    // The doubled bar is read in place, a run of the bar at a time.
+    for (std::size_t from = skip % bar.size(); out.size() < take; from = 0) {
+      out.append(bar.data() + from, std::min(bar.size() - from, take - out.size()));
+    }
   }
   output.swap(out);
 }

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstring>
+
+#include "engine/fixed_bar.h"
 #include "engine/harmony.h"
 #include "engine/messages.h"
 #include "engine/text.h"
@@ -19,33 +22,104 @@ bool IsScaleRequest(std::string_view rest) {
   return rest.size() >= 2 && (rest[0] == 's' || rest[0] == 'S') && (rest[1] == 'c' || rest[1] == 'C');
 }
 
-}  // namespace
+// The text without blanks; copied into `storage` only when it has one.
+std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
+  if (!Contains(text, " ")) return text;
+  storage = RemoveBlanks(text);
+  return storage;
+}
 
-void LookUpScale(std::string_view request, std::string& output, const ScaleLibrary& library,
-                 ScaleLookupEffects& effects) {
+// The lookup's bar line, left in the library rather than copied.
+std::string_view ScaleBar(std::string_view request, const ScaleLibrary& library,
+                          ScaleLookupEffects& effects) {
   std::string key = AsciiLower(request);
-  if (std::size_t p = key.find('/'); p != std::string::npos) key.resize(p);
+  key.resize(std::min(FindShort(key, "/"), key.size()));
 
   const ScaleMatch match = library.Find(key);
   if (key == "sc") {
     effects.WriteStatus(kScalePrompt);
   } else {
-    std::string status(kScaleFoundPrefix);
-    status += library.Line(match.found() ? match.titleLine : 0);
-    effects.WriteStatus(status);
+    const std::string_view title = library.Line(match.found() ? match.titleLine : 0);
+    char line[256];
+    if (kScaleFoundPrefix.size() + title.size() <= sizeof line) {
+      std::memcpy(line, kScaleFoundPrefix.data(), kScaleFoundPrefix.size());
+      if (!title.empty()) std::memcpy(line + kScaleFoundPrefix.size(), title.data(), title.size());
+      effects.WriteStatus(std::string_view(line, kScaleFoundPrefix.size() + title.size()));
+    } else {
+      std::string status(kScaleFoundPrefix);
+      status += title;
+      effects.WriteStatus(status);
+    }
   }
   effects.SwitchHintTimerOff();
   if (!match.found()) {
     // A scale that is not there shows nothing rather than a stray line.
     effects.WriteStatus(kScaleUndefined);
-    output.assign(EmptyBar);
-    return;
+    return EmptyBar;
   }
-  output.assign(library.Line(match.titleLine + 1));
+  return library.Line(match.titleLine + 1);
+}
+
+// A resolved bar: whole bars stay in `fixed`; a library line of another
+// length (or the root "0", which places nothing) takes the general path.
+struct Resolved {
+  bool whole = true;
+  FixedBar fixed;
+  std::string general;
+
+  std::string_view Text() const { return whole ? BarText(fixed) : std::string_view(general); }
+};
+
+void Resolve(std::string_view root, std::string_view rest, Resolved& out, const ScaleLibrary& library,
+             ScaleLookupEffects& effects) {
+  std::string rootStorage, restStorage;
+  const std::string_view r = WithoutBlanks(root, rootStorage);
+  std::string_view q = WithoutBlanks(rest, restStorage);
+  const bool scale = IsScaleRequest(q);
+
+  FixedBar formula;
+  std::string_view bar;
+  if (scale) {
+    bar = ScaleBar(q, library, effects);
+  } else {
+    if (Contains(q, "on")) {
+      if (q.data() != restStorage.data()) restStorage.assign(q);
+      ReplaceAll(restStorage, "on", "/");
+      q = restStorage;
+    }
+    ChordFormulaFixed(q, formula);
+    bar = BarText(formula);
+  }
+
+  if (scale && q.size() == 2) {
+    out.whole = true;
+    out.fixed = ToFixedBar(ModeNameBar);
+  } else if (bar.size() == kBarLength && !(r.size() == 1 && r[0] == '0')) {
+    out.whole = true;
+    PlaceAtRootFixed(NoteIndex(r), ToFixedBar(bar), out.fixed);
+    ApplyBassFixed(out.fixed, q);
+  } else {
+    out.whole = false;
+    PlaceAtRoot(r, bar, out.general);
+    ApplyBass(out.general, q, out.general);
+  }
+}
+
+void ResolveText(std::string_view chord, Resolved& out, const ScaleLibrary& library,
+                 ScaleLookupEffects& effects) {
+  const std::size_t n = RootLength(chord);
+  Resolve(chord.substr(0, n), chord.substr(n), out, library, effects);
+}
+
+}  // namespace
+
+void LookUpScale(std::string_view request, std::string& output, const ScaleLibrary& library,
+                 ScaleLookupEffects& effects) {
+  output.assign(ScaleBar(request, library, effects));
 }
 
 void ApplyBass(std::string_view bar, std::string_view rest, std::string& output) {
-  const std::size_t slash = rest.find('/');
+  const std::size_t slash = FindShort(rest, "/");
   if (slash == std::string_view::npos || bar.empty()) {
     output.assign(bar);
     return;
@@ -83,49 +157,47 @@ void OverlayBar(std::string_view base, std::string_view top, std::string& output
 
 void ResolveQuality(std::string_view root, std::string_view rest, std::string& output,
                     const ScaleLibrary& library, ScaleLookupEffects& effects) {
-  const std::string r = RemoveBlanks(root);
-  std::string q = RemoveBlanks(rest);
-  std::string bar;
-  if (IsScaleRequest(q)) {
-    LookUpScale(q, bar, library, effects);
-  } else {
-    ReplaceAll(q, "on", "/");
-    ChordFormula(q, bar);
-  }
-  std::string result;
-  PlaceAtRoot(r, bar, result);
-  ApplyBass(result, q, result);
-  if (q.size() == 2 && IsScaleRequest(q)) result.assign(ModeNameBar);
-  output.swap(result);
+  Resolved result;
+  Resolve(root, rest, result, library, effects);
+  output.assign(result.Text());
 }
 
 void ResolveSymbol(std::string_view chord, std::string& output, const ScaleLibrary& library,
                    ScaleLookupEffects& effects) {
-  const std::size_t n = RootLength(chord);
-  ResolveQuality(chord.substr(0, n), chord.substr(n), output, library, effects);
+  Resolved result;
+  ResolveText(chord, result, library, effects);
+  output.assign(result.Text());
 }
 
 void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary& library,
                 ScaleLookupEffects& effects) {
-  const std::string text = RemoveBlanks(chord);
-  std::string result;
-  ResolveSymbol(text, result, library, effects);
+  std::string storage;
+  const std::string_view text = WithoutBlanks(chord, storage);
+  Resolved result;
+  ResolveText(text, result, library, effects);
 
-  const std::size_t slash = text.find('/');
-  if (slash != std::string::npos && slash + 1 < text.size() && IsNoteLetter(text[slash + 1])) {
+  const std::size_t slash = FindShort(text, "/");
+  if (slash != std::string_view::npos && slash + 1 < text.size() && IsNoteLetter(text[slash + 1])) {
     const std::size_t behind = text.size() - slash - 1;
     const bool accidental = slash + 2 < text.size() && IsAccidental(text[slash + 2]);
     if (behind > (accidental ? 2u : 1u)) {
-      std::string upper;
-      ResolveSymbol(std::string_view(text).substr(slash + 1), upper, library, effects);
-      if (upper == ModeNameBar) {
-        result.assign(ModeNameBar);
+      Resolved upper;
+      ResolveText(text.substr(slash + 1), upper, library, effects);
+      if (upper.whole ? upper.fixed == ToFixedBar(ModeNameBar) : upper.general == ModeNameBar) {
+        result.whole = true;
+        result.fixed = ToFixedBar(ModeNameBar);
+      } else if (upper.whole && result.whole) {
+        OverlayFixed(upper.fixed, result.fixed);
+        result.fixed = upper.fixed;
       } else {
-        OverlayBar(upper, result, result);
+        std::string merged;
+        OverlayBar(upper.Text(), result.Text(), merged);
+        result.whole = false;
+        result.general = std::move(merged);
       }
     }
   }
-  output.swap(result);
+  output.assign(result.Text());
 }
 
 }  // namespace quivanto

@@ -86,7 +86,7 @@ ScaleMatch ScaleLibrary::Find(std::string_view key) const {
 
   const bool plainName = std::all_of(key.begin() + 2, key.end(), IsNameChar);
   if (plainName) {
-    if (auto it = wholeName_.find(std::string(key)); it != wholeName_.end()) return {it->second};
+    if (auto it = wholeName_.find(key); it != wholeName_.end()) return {it->second};
   }
   auto lo = std::lower_bound(sorted_.begin(), sorted_.end(), key,
                              [this](const Occurrence& o, std::string_view k) { return Suffix(o) < k; });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +78,12 @@ class ScaleLibrary {
   std::vector<std::size_t> lineStart_;   // offset of each line in lowered_
   std::vector<Occurrence> sorted_;       // every "sc" at a boundary, by suffix
   std::vector<std::vector<std::size_t>> minTable_;  // sparse table of lines over sorted_
-  std::unordered_map<std::string, std::size_t> wholeName_;  // sc-name -> first line
+  // Hashes a name by its text, so that a lookup needs no std::string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> wholeName_;  // sc-name -> first line
   std::size_t firstScLine_ = ScaleMatch::kNotFound;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include <algorithm>
+
 namespace quivanto {
 
 bool IsCp932LeadByte(unsigned char byte) {
@@ -32,8 +34,51 @@ std::string RemoveBlanks(std::string_view text) {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  std::size_t pos = text.find(from);
+  std::size_t pos = FindShort(text, from);
   if (pos == std::string::npos) return;
+  const auto inside = [&text](std::string_view s) {
+    return !s.empty() && s.data() >= text.data() && s.data() < text.data() + text.size();
+  };
+  if (to.size() <= from.size() && !inside(from) && !inside(to)) {
+    // Shrinking or equal: written in place, behind the read position.
+    std::size_t write = pos;
+    std::size_t read = pos;
+    while (pos != std::string::npos) {
+      std::copy(text.begin() + read, text.begin() + pos, text.begin() + write);
+      write += pos - read;
+      std::copy(to.begin(), to.end(), text.begin() + write);
+      write += to.size();
+      read = pos + from.size();
+      pos = FindShort(text, from, read);
+    }
+    std::copy(text.begin() + read, text.end(), text.begin() + write);
+    text.resize(write + (text.size() - read));
+    return;
+  }
+  // Growing: the matches are found first, then the text is widened once and
+  // filled from the back, so a short text stays in its own buffer.
+  std::size_t found[16];
+  std::size_t count = 0;
+  for (std::size_t p = pos; p != std::string::npos; p = FindShort(text, from, p + from.size())) {
+    if (count == 16 || inside(from) || inside(to)) {
+      count = 17;
+      break;
+    }
+    found[count++] = p;
+  }
+  if (count <= 16) {
+    const std::size_t oldSize = text.size();
+    const std::size_t grow = to.size() - from.size();
+    text.resize(oldSize + count * grow);
+    std::size_t end = oldSize;  // end of the part still to move, in old positions
+    for (std::size_t k = count; k-- > 0;) {
+      const std::size_t tail = found[k] + from.size();
+      std::copy_backward(text.begin() + tail, text.begin() + end, text.begin() + end + (k + 1) * grow);
+      std::copy(to.begin(), to.end(), text.begin() + found[k] + k * grow);
+      end = found[k];
+    }
+    return;
+  }
   std::string out;
   out.reserve(text.size() + 8);
   std::size_t last = 0;
@@ -41,7 +86,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     out.append(text, last, pos - last);
     out.append(to);
     last = pos + from.size();
-    pos = text.find(from, last);
+    pos = FindShort(text, from, last);
   }
   out.append(text, last, std::string::npos);
   text.swap(out);

@@ -28,6 +28,21 @@ std::string RemoveBlanks(std::string_view text);
 // what was inserted.  ReplaceAll("Conf", "on", "/") leaves "C/f"
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
+// Position of the first `key` at or after `from`, or npos: a plain loop,
+// quicker than the library's search on the few bytes of a chord symbol.
+//   FindShort("m7/G", "/") == 2, FindShort("Conf", "on", 2) == npos
+inline std::size_t FindShort(std::string_view text, std::string_view key, std::size_t from = 0) {
+  if (key.empty() || key.size() > text.size()) return std::string_view::npos;
+  const std::size_t last = text.size() - key.size();
+  for (std::size_t i = from; i <= last; ++i) {
+    if (text[i] != key[0]) continue;
+    std::size_t j = 1;
+    while (j < key.size() && text[i + j] == key[j]) ++j;
+    if (j == key.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
 // Splits a text into lines at CR LF, a lone CR or a lone LF; a break at the
 // very end opens no further line.  SplitLines("a\r\nb\rc\n") == {"a","b","c"}
 std::vector<std::string> SplitLines(std::string_view text);

@@ -18,7 +18,9 @@ void FretRow(std::string_view bar, std::string_view startNote, int cells, std::s
     if (start < total) {
       const std::size_t take = std::min(want, total - start);
       out.reserve(take);
-      for (std::size_t i = 0; i < take; ++i) out.push_back(bar[(start + i) % bar.size()]);
+      for (std::size_t from = start % bar.size(); out.size() < take; from = 0) {
+        out.append(bar.data() + from, std::min(bar.size() - from, take - out.size()));
+      }
     }
   }
   output.swap(out);
