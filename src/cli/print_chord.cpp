@@ -7,21 +7,12 @@ namespace quivanto {
 
 namespace {
 
-// Keeps the last status text a resolution writes, as the title would.
-class LastStatus final : public ScaleLookupEffects {
- public:
-  void WriteStatus(std::string_view text) override {
-    text_.assign(text);
-    written_ = true;
+bool IsAscii(std::string_view text) {
+  for (unsigned char ch : text) {
+    if (ch >= 0x80) return false;
   }
-  void SwitchHintTimerOff() override {}
-  bool written() const { return written_; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-  bool written_ = false;
-};
+  return true;
+}
 
 // "Quivanto - [エラー]"
 constexpr std::string_view kErrorTagJa = "Quivanto - [\203G\203\211\201[]";
@@ -39,39 +30,67 @@ void SetTranspose(std::int64_t n, PrintJob& job) {
   job.key = n < 0 ? kKeyDown : kKeyUp;
 }
 
-ChordOutput PrintChord(std::string_view chord, const PrintJob& job) {
-  std::string text = DecodeDataText(chord);
-  std::string moved;
-  for (int i = 0; i < job.steps; ++i) {
-    TransposeRoot(text, job.key, moved);
-    text.swap(moved);
+bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string& err) {
+  // Plain ASCII is the same in UTF-8 and CP932: most lines need no decoding.
+  std::string_view text = chord;
+  if (!IsAscii(chord)) {
+    text_ = DecodeDataText(chord);
+    text = text_;
+  }
+  for (int i = 0; i < job_.steps; ++i) {
+    TransposeRoot(text, job_.key, moved_);
+    text_.swap(moved_);
+    text = text_;
   }
 
-  LastStatus status;
-  std::string bar;
+  status_.written_ = false;
   if (PassesFirstLetter(text)) {
-    ChordToBar(text, bar, job.library, status);
+    ChordToBar(text, bar_, job_.library, status_);
   } else {
-    bar.assign(EmptyBar);
-    status.WriteStatus(kFirstLetterError);
+    bar_.assign(EmptyBar);
+    status_.WriteStatus(kFirstLetterError);
   }
 
-  std::string printed;
-  if (job.barOnly) {
-    printed = std::move(bar);
-    printed += '\n';
+  if (job_.barOnly) {
+    bar_ += '\n';
+    if (IsAscii(bar_)) {
+      out += bar_;
+    } else {
+      out += Cp932ToUtf8(bar_);
+    }
   } else {
-    for (const std::string& line : LogEntry(text, DiagramRows(bar, job.tuning))) {
+    std::string printed;
+    for (const std::string& line : LogEntry(text, DiagramRows(bar_, job_.tuning))) {
       printed += line;
       printed += '\n';
     }
+    out += Cp932ToUtf8(printed);
   }
 
+  if (!status_.written_) return false;
+  const std::string& message = status_.text_;
+  if (IsAscii(message)) {
+    err += message;
+  } else {
+    auto it = utf8_.find(message);
+    if (it == utf8_.end()) {
+      if (utf8_.size() >= 4096) utf8_.clear();  // a bound for inputs of many scales
+      it = utf8_.emplace(message, Cp932ToUtf8(message)).first;
+    }
+    err += it->second;
+  }
+  err += '\n';
+  return IsErrorMessage(message);
+}
+
+ChordOutput PrintChord(std::string_view chord, const PrintJob& job) {
+  ChordPrinter printer(job);
   ChordOutput out;
-  out.text = Cp932ToUtf8(printed);
-  if (status.written()) {
-    out.message = Cp932ToUtf8(status.text());
-    out.error = IsErrorMessage(status.text());
+  std::string message;
+  out.error = printer.Append(chord, out.text, message);
+  if (!message.empty()) {
+    message.pop_back();
+    out.message = std::move(message);
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/options.h"
+#include "cli/ordered_print.h"
 #include "cli/print_chord.h"
 
 namespace quivanto {
@@ -161,8 +162,10 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   };
   if (!o.chords.empty()) {
     for (const std::string& chord : o.chords) print(chord);
-  } else {
+  } else if (env.stdoutIsTerminal) {
     ForEachInputLine(in, print);
+  } else {
+    status = PrintLinesInOrder(in, job, out, err, UsableThreads());
   }
   return status;
 }
