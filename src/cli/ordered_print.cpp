@@ -10,6 +10,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -67,8 +68,13 @@ void Cut(Batch& batch, std::size_t count) {
 // Workers take chunks of the batches in the order they were queued.
 class Workers {
  public:
+  // Throws std::system_error when not even one thread can be started.
   Workers(const PrintJob& job, unsigned count) {
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this, &job] { Work(job); });
+    try {
+      for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this, &job] { Work(job); });
+    } catch (const std::system_error&) {
+      if (threads_.empty()) throw;  // fewer threads than asked for still work
+    }
   }
   ~Workers() {
     {
@@ -129,7 +135,7 @@ int PrintLinesInOrder(std::istream& in, const PrintJob& job, std::ostream& out, 
   std::streambuf* sb = in.rdbuf();
   if (sb == nullptr) return kExitOk;
   int status = kExitOk;
-  ChordPrinter printer(job);     // for the small batches, on this thread
+  ChordPrinter printer(job);         // for the small batches, on this thread
   std::unique_ptr<Workers> workers;  // started with the first large batch
   std::deque<std::unique_ptr<Batch>> inFlight;
 
@@ -143,17 +149,26 @@ int PrintLinesInOrder(std::istream& in, const PrintJob& job, std::ostream& out, 
     }
     inFlight.pop_front();
   };
+  const auto startWorkers = [&] {
+    if (!workers && threads > 1) {
+      try {
+        workers = std::make_unique<Workers>(job, threads);
+      } catch (const std::system_error&) {
+        threads = 1;  // no thread to be had: this one prints everything
+      }
+    }
+    return workers != nullptr;
+  };
   const auto dispatch = [&](std::string bytes) {
     auto batch = std::make_unique<Batch>();
     batch->bytes = std::move(bytes);
-    if (threads <= 1 || batch->bytes.size() < kSmallBatch) {
-      Cut(*batch, 1);
+    const bool parallel = batch->bytes.size() >= kSmallBatch && startWorkers();
+    Cut(*batch, parallel ? threads * kChunksPerThread : 1);
+    if (parallel) {
+      workers->Queue(batch.get());
+    } else {
       for (Chunk& c : batch->chunks) PrintChunk(printer, c);
       batch->next = batch->done = batch->chunks.size();
-    } else {
-      if (!workers) workers = std::make_unique<Workers>(job, threads);
-      Cut(*batch, threads * kChunksPerThread);
-      workers->Queue(batch.get());
     }
     inFlight.push_back(std::move(batch));
     while (inFlight.size() > kBatchesInFlight) writeFront();
