@@ -81,8 +81,11 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
     case Option::kListScales: o.listScales = true; break;
     case Option::kHelp: o.help = true; break;
     case Option::kVersion: o.version = true; break;
-    case Option::kScales: o.scalesFile = value; break;
-    case Option::kTuningFile: o.tuningFile = value; break;
+    case Option::kScales:
+    case Option::kTuningFile:
+      if (value.empty()) return std::string(option == Option::kScales ? "--scales" : "--tuning-file") + " needs a file name";
+      (option == Option::kScales ? o.scalesFile : o.tuningFile) = value;
+      break;
     case Option::kTranspose: {
       const auto n = ParseWholeNumber(value);
       if (!n) return "--transpose: '" + value + "' is not a whole number";

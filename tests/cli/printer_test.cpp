@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShortOption", {"-x"}, "", "", "quivanto-print: unknown option '-x'\n" + kUsageHint, 2},
         Case{"FlagWithValue", {"--bar=yes", "C"}, "", "", "quivanto-print: --bar takes no value\n" + kUsageHint, 2},
         Case{"MissingValue", {"C", "--scales"}, "", "", "quivanto-print: --scales needs a value\n" + kUsageHint, 2},
+        Case{"EmptyFileName", {"C", "--scales="}, "", "", "quivanto-print: --scales needs a file name\n" + kUsageHint, 2},
+        Case{"EmptyTuningFileName", {"--tuning-file", "", "C"}, "", "", "quivanto-print: --tuning-file needs a file name\n" + kUsageHint, 2},
         Case{"TransposeNotWhole", {"--transpose", "1.5", "C"}, "", "",
              "quivanto-print: --transpose: '1.5' is not a whole number\n" + kUsageHint, 2},
         Case{"TransposeEmpty", {"--transpose=", "C"}, "", "",
