@@ -4,8 +4,6 @@ namespace quivanto {
 
 namespace {
 
-bool IsAccidental(char c) { return c == 'b' || c == '#'; }
-
 // IntervalTemplate placed at each pitch class: the labels above a bass.
 struct RotatedTemplates {
   char bars[12][kBarLength];
@@ -32,11 +30,8 @@ void PlaceAtRootFixed(int pitchClass, const FixedBar& bar, FixedBar& output) {
 }
 
 void ApplyBassFixed(FixedBar& bar, std::string_view rest) {
-  const std::size_t slash = FindShort(rest, "/");
-  if (slash == std::string_view::npos) return;
-  std::string_view bass = rest.substr(slash + 1, 1);
-  if (slash + 2 < rest.size() && IsAccidental(rest[slash + 2])) bass = rest.substr(slash + 1, 2);
-  if (bass.empty() || !IsNoteLetter(bass[0])) return;
+  const std::string_view bass = SlashBass(rest);
+  if (bass.empty()) return;
   const int pitchClass = NoteIndex(bass);
   const char* reference = kAboveBass.bars[pitchClass];
   for (std::size_t i = 0; i < kBarLength; ++i) {

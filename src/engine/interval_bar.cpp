@@ -53,4 +53,18 @@ void PlaceAtRoot(std::string_view root, std::string_view bar, std::string& outpu
 
 bool IsNoteLetter(char c) { return (c >= 'A' && c <= 'G') || (c >= 'a' && c <= 'g'); }
 
+std::size_t NoteNameLength(std::string_view text) {
+  if (text.size() >= 2 && (text[1] == 'b' || text[1] == '#')) return 2;
+  return text.empty() ? 0 : 1;
+}
+
+std::string_view SlashBass(std::string_view rest) {
+  const std::size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return {};
+  const std::string_view behind = rest.substr(slash + 1);
+  // Only a note letter names a bass: D6/9 is no chord over C.
+  if (behind.empty() || !IsNoteLetter(behind[0])) return {};
+  return behind.substr(0, NoteNameLength(behind));
+}
+
 }  // namespace quivanto

@@ -38,4 +38,14 @@ void PlaceAtRoot(std::string_view root, std::string_view bar, std::string& outpu
 //   IsNoteLetter('e') == true, IsNoteLetter('H') == false
 bool IsNoteLetter(char c);
 
+// Length of the note name a chord text begins with: one character, two when
+// the second is "b" or "#" (a capital B is no flat).
+//   NoteNameLength("Bb7") == 2, NoteNameLength("DBm") == 1, NoteNameLength("") == 0
+std::size_t NoteNameLength(std::string_view text);
+
+// The bass of a rest's slash part: the note name behind its first "/", or
+// empty when there is no "/" or no note letter behind it.
+//   SlashBass("m7/Bb") == "Bb", SlashBass("6/9") == ""
+std::string_view SlashBass(std::string_view rest);
+
 }  // namespace quivanto

@@ -10,14 +10,6 @@ namespace quivanto {
 
 namespace {
 
-bool IsAccidental(char c) { return c == 'b' || c == '#'; }
-
-// Root of a chord text: one character, two when the second is "b" or "#".
-std::size_t RootLength(std::string_view text) {
-  if (text.size() >= 2 && IsAccidental(text[1])) return 2;
-  return text.empty() ? 0 : 1;
-}
-
 bool IsScaleRequest(std::string_view rest) {
   return rest.size() >= 2 && (rest[0] == 's' || rest[0] == 'S') && (rest[1] == 'c' || rest[1] == 'C');
 }
@@ -107,7 +99,7 @@ void Resolve(std::string_view root, std::string_view rest, Resolved& out, const 
 
 void ResolveText(std::string_view chord, Resolved& out, const ScaleLibrary& library,
                  ScaleLookupEffects& effects) {
-  const std::size_t n = RootLength(chord);
+  const std::size_t n = NoteNameLength(chord);
   Resolve(chord.substr(0, n), chord.substr(n), out, library, effects);
 }
 
@@ -119,15 +111,8 @@ void LookUpScale(std::string_view request, std::string& output, const ScaleLibra
 }
 
 void ApplyBass(std::string_view bar, std::string_view rest, std::string& output) {
-  const std::size_t slash = FindShort(rest, "/");
-  if (slash == std::string_view::npos || bar.empty()) {
-    output.assign(bar);
-    return;
-  }
-  std::string_view bass = rest.substr(slash + 1, 1);
-  if (slash + 2 < rest.size() && IsAccidental(rest[slash + 2])) bass = rest.substr(slash + 1, 2);
-  // Only a note letter names a bass: D6/9 is no chord over C.
-  if (bass.empty() || !IsNoteLetter(bass[0])) {
+  const std::string_view bass = SlashBass(rest);
+  if (bass.empty() || bar.empty()) {
     output.assign(bar);
     return;
   }
@@ -176,25 +161,23 @@ void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary&
   Resolved result;
   ResolveText(text, result, library, effects);
 
+  // An upper structure: more behind the first "/" than its bass note.
   const std::size_t slash = FindShort(text, "/");
-  if (slash != std::string_view::npos && slash + 1 < text.size() && IsNoteLetter(text[slash + 1])) {
-    const std::size_t behind = text.size() - slash - 1;
-    const bool accidental = slash + 2 < text.size() && IsAccidental(text[slash + 2]);
-    if (behind > (accidental ? 2u : 1u)) {
-      Resolved upper;
-      ResolveText(text.substr(slash + 1), upper, library, effects);
-      if (upper.whole ? upper.fixed == ToFixedBar(ModeNameBar) : upper.general == ModeNameBar) {
-        result.whole = true;
-        result.fixed = ToFixedBar(ModeNameBar);
-      } else if (upper.whole && result.whole) {
-        OverlayFixed(upper.fixed, result.fixed);
-        result.fixed = upper.fixed;
-      } else {
-        std::string merged;
-        OverlayBar(upper.Text(), result.Text(), merged);
-        result.whole = false;
-        result.general = std::move(merged);
-      }
+  const std::string_view bass = SlashBass(text);
+  if (!bass.empty() && text.size() - slash - 1 > bass.size()) {
+    Resolved upper;
+    ResolveText(text.substr(slash + 1), upper, library, effects);
+    if (upper.whole ? upper.fixed == ToFixedBar(ModeNameBar) : upper.general == ModeNameBar) {
+      result.whole = true;
+      result.fixed = ToFixedBar(ModeNameBar);
+    } else if (upper.whole && result.whole) {
+      OverlayFixed(upper.fixed, result.fixed);
+      result.fixed = upper.fixed;
+    } else {
+      std::string merged;
+      OverlayBar(upper.Text(), result.Text(), merged);
+      result.whole = false;
+      result.general = std::move(merged);
     }
   }
   output.assign(result.Text());

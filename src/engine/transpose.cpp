@@ -18,7 +18,7 @@ void TransposeRoot(std::string_view chord, std::uint16_t key, std::string& outpu
     return;
   }
   const std::string text = RemoveBlanks(chord);
-  const std::size_t n = (text.size() >= 2 && (text[1] == 'b' || text[1] == '#')) ? 2 : (text.empty() ? 0 : 1);
+  const std::size_t n = NoteNameLength(text);
   std::string out;
   ShiftNote(std::string_view(text).substr(0, n), key, out);
   out.append(text, n, std::string::npos);
