@@ -47,8 +47,7 @@ void PrintChunk(ChordPrinter& printer, Chunk& chunk) {
     const std::size_t nl = rest.find('\n');
     std::string_view line = rest.substr(0, nl);
     rest.remove_prefix(nl + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(' ') == std::string_view::npos) continue;
+    if (!ChordOfInputLine(line)) continue;
     if (printer.Append(line, chunk.out, chunk.err)) chunk.error = true;
   }
 }

@@ -24,6 +24,11 @@ bool IsErrorMessage(std::string_view m) {
 
 }  // namespace
 
+bool ChordOfInputLine(std::string_view& line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.find_first_not_of(' ') != std::string_view::npos;
+}
+
 void SetTranspose(std::int64_t n, PrintJob& job) {
   const std::int64_t r = n % 12;
   job.steps = static_cast<int>(r < 0 ? -r : r);

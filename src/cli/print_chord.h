@@ -63,6 +63,11 @@ class ChordPrinter {
   std::unordered_map<std::string, std::string> utf8_;
 };
 
+// An input line (its LF cut off) as a chord text: a CR before the LF is
+// dropped; false for an empty or blank-only line, which is skipped.
+//   ChordOfInputLine(" C\r") sets line = " C"; ChordOfInputLine("  ") == false
+bool ChordOfInputLine(std::string_view& line);
+
 // The job's root moves: |n| mod 12 steps, up for n > 0, down for n < 0.
 //   SetTranspose(-13, job) gives job.steps == 1, job.key == 40
 void SetTranspose(std::int64_t n, PrintJob& job);

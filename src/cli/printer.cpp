@@ -81,8 +81,7 @@ bool LoadLines(const std::optional<std::string>& named, std::string_view name, s
 template <typename Line>
 void ForEachInputLine(std::istream& in, Line line) {
   const auto handle = [&](std::string_view text) {
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (text.find_first_not_of(' ') != std::string_view::npos) line(text);
+    if (ChordOfInputLine(text)) line(text);
   };
   std::streambuf* sb = in.rdbuf();
   if (sb == nullptr) return;
