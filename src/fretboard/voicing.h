@@ -1,0 +1,68 @@
+// Voicings: every playable way to hold a chord's bar on an instrument, ranked
+// best first.  The rules a voicing obeys are those of the README's
+// "Voicings" section; FingerRuns is the count of rule 7.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fretboard/instrument.h"
+
+namespace quivanto {
+
+inline constexpr int kMuted = -1;
+
+// One voicing: a fret or kMuted per string, low string first.
+struct Voicing {
+  std::array<std::int8_t, kMaxStrings> frets{};
+  std::uint8_t strings = 0;
+  int cost = 0;  // lower is better
+
+  std::span<const std::int8_t> Frets() const { return {frets.data(), strings}; }
+  friend bool operator==(const Voicing& a, const Voicing& b) {
+    return a.strings == b.strings && a.frets == b.frets;
+  }
+};
+
+// What the search takes: the absolute bar the rows show, the open strings as
+// pitches (low string first), the last fret, and whether any tone may be lowest.
+struct VoicingQuery {
+  std::string_view bar;
+  std::span<const int> pitches;
+  int lastFret = kStandardLastFret;
+  bool inversions = false;
+};
+
+// Every voicing of the bar that obeys the rules, each once, ranked by cost
+// with ties broken by the frets, low string first.  Empty for a bar with no
+// tone, a malformed bar, or one whose tones the strings cannot hold.
+//   FindVoicings({CMajorBar, guitar})[0] is x 3 2 0 1 0
+std::vector<Voicing> FindVoicings(const VoicingQuery& query);
+
+// One finger of rule 7: the strings from `low` to `high` (indexes, low string
+// first) pressed at `fret` by one finger; a barre when `pressed` > 1.
+struct FingerRun {
+  int fret = 0;
+  int low = 0;
+  int high = 0;
+  int pressed = 0;  // strings of the run pressed at exactly this fret
+};
+
+// The runs of rule 7: per fret in use, the runs of strings pressed at it, a
+// run broken by a string between that rings open or is pressed lower (a muted
+// string does not break it).  FingerRuns of 1 3 3 2 1 1: one run at fret 1 over
+// all six strings, one at 3 (strings 1-2), one at 2 (string 3).
+std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets);
+
+// The frets as printed, low string first.  FretText(x32010) == "x 3 2 0 1 0"
+std::string FretText(const Voicing& voicing);
+
+// The bar's label of each string, low string first, "--" for a muted one.
+//   VoicingLabels(x32010, CMajorBar, guitar) == "-- p1 M3 p5 p1 M3"
+std::string VoicingLabels(const Voicing& voicing, std::string_view bar, std::span<const int> pitches);
+
+}  // namespace quivanto

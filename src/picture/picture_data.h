@@ -1,0 +1,45 @@
+// What a picture shows, as plain values: the printer fills these without Qt,
+// and the drawing routine (picture.h) paints them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quivanto {
+
+// One chord box: a voicing with the bar's label of each string.
+struct BoxPicture {
+  std::vector<int> frets;           // low string first, -1 muted
+  std::vector<std::string> labels;  // low string first, "--" for a muted string
+};
+
+// One chord text: its neck, and the boxes of its voicings when asked for.
+struct ChordPicture {
+  std::string title;                   // UTF-8, the chord text
+  std::vector<std::string> openNotes;  // UTF-8, string 1 first
+  std::vector<std::string> rows;       // CP932 cells of three, string 1 first, right-handed, frets 0 to lastFret
+  int lastFret = 22;
+  bool withBoxes = false;              // voicings were asked for
+  std::vector<BoxPicture> boxes;       // best first
+  std::string noBoxes;                 // UTF-8 line shown when withBoxes and no box
+};
+
+struct PictureStyle {
+  bool dark = false;        // the window's colours, else a light page
+  bool leftHanded = false;  // fret 0 at the right, boxes with the low string on the right
+  double scale = 2.0;       // PNG pixels per unit
+};
+
+// A file of the pictures of one run, one chord under another.
+struct PictureRequest {
+  std::string path;
+  std::vector<ChordPicture> chords;
+  PictureStyle style;
+};
+
+// The entry point the printer's picture plugin exports (extern "C"): writes
+// the file whole or not at all; false with `error` naming the file and the reason.
+using WritePictureFn = bool (*)(const PictureRequest& request, std::string& error);
+inline constexpr const char kWritePictureSymbol[] = "quivanto_write_picture";
+
+}  // namespace quivanto
