@@ -1,0 +1,48 @@
+// Drawing what Quivanto knows: the neck with a chord's tones and the chord
+// boxes of its voicings.  One routine paints on any QPainter, so the window,
+// SVG and PNG show the same picture.  Sizes are in logical units (pixels at
+// scale 1).
+#pragma once
+
+#include <QSizeF>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture/picture_data.h"
+
+class QPainter;
+
+namespace quivanto::picture {
+
+// Size of one chord's neck (title, strings, fret numbers).
+QSizeF NeckSize(const ChordPicture& chord);
+
+// Size of one chord box of that many strings.
+QSizeF BoxSize(int strings);
+
+// How many boxes of that many strings fit side by side in `width`.
+int BoxesThatFit(double width, int strings);
+
+// The neck of one chord with its top left at the painter's origin.
+void PaintNeck(QPainter& painter, const ChordPicture& chord, const PictureStyle& style);
+
+// One chord box with its top left at the painter's origin.
+void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& style);
+
+// A row of boxes filling `area` from its left, as many as fit; with no box,
+// the `noBoxes` line (UTF-8) instead.
+void PaintStrip(QPainter& painter, const std::vector<BoxPicture>& boxes, std::string_view noBoxes,
+                QSizeF area, const PictureStyle& style);
+
+// Size and painting of a whole picture: each chord's neck, and under it its
+// boxes when it has them, one chord under another.
+QSizeF PictureSize(const std::vector<ChordPicture>& chords, const PictureStyle& style);
+void PaintPicture(QPainter& painter, const std::vector<ChordPicture>& chords, const PictureStyle& style);
+
+// Writes the request's file, SVG or PNG by its ending, whole or not at all
+// (beside it, then renamed; a symbolic link is written through).  False with
+// `error` naming the file and the reason.  Needs a QGuiApplication.
+bool WritePicture(const PictureRequest& request, std::string& error);
+
+}  // namespace quivanto::picture
