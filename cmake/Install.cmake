@@ -1,6 +1,6 @@
 # Installed layout (GNUInstallDirs, relative to any prefix):
 #   bin/quivanto, bin/quivanto-print
-#   share/quivanto/Scale.txt, Tuning.txt   found as <exe dir>/../share/quivanto
+#   share/quivanto/Scale.txt, Tuning.txt, Instruments.txt   found as <exe dir>/../share/quivanto
 #   share/applications/quivanto.desktop
 #   share/icons/hicolor/{scalable,<N>x<N>}/apps/quivanto.{svg,png}
 #   share/man/man1/quivanto-print.1
@@ -19,6 +19,7 @@ endforeach()
 # OPTIONAL rather than a configure-time check: a data file that appears after
 # configuring is still installed.
 install(FILES ${PROJECT_SOURCE_DIR}/data/Scale.txt ${PROJECT_SOURCE_DIR}/data/Tuning.txt
+              ${PROJECT_SOURCE_DIR}/data/Instruments.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quivanto OPTIONAL)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/quivanto.desktop

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "datafile/data_file.h"
+#include "cli/print_chord.h"
+#include "fretboard/instrument.h"
 
 namespace quivanto {
 
@@ -18,14 +20,24 @@ const char kPrinterHelp[] =
     "  --transpose N       move each root N semitones first (negative: down)\n"
     "  --scales FILE       read the scale library from FILE, not Scale.txt\n"
     "  --tuning-file FILE  read the open notes from FILE, not Tuning.txt\n"
-    "  --tuning NOTES      six open notes, string 1 first, as in E,B,G,D,A,E\n"
+    "  --tuning NOTES      4 to 8 open notes, string 1 first, as in E,B,G,D,A,E\n"
+    "  --instrument NAME   the strings and frets of a preset from Instruments.txt;\n"
+    "                      --tuning or --tuning-file replace its strings\n"
+    "  --frets N           the last fret, 12 to 24 (default 22 or the preset's)\n"
+    "  --left-handed       rows, ruler and pictures mirrored: fret 0 at the right\n"
+    "  --voicings N|all    print each chord's best N voicings in place of the rows\n"
+    "  --inversions        voicings may have any tone lowest, not only p1\n"
+    "  --picture FILE      draw the chords (and voicings) to FILE, .svg or .png\n"
+    "  --dark              pictures in the window's dark colours\n"
+    "  --scale F           pixels per unit of a .png picture, 0.5 to 8 (default 2)\n"
     "  --list-scales       print the title lines of the scale library\n"
+    "  --list-instruments  print the presets of Instruments.txt\n"
     "  --help              print this help\n"
     "  --version           print the version\n"
     "\n"
-    "Scale.txt and Tuning.txt are looked for in the current folder, in\n"
-    "$XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the program's folder\n"
-    "and in <program's folder>/../share/quivanto.\n"
+    "Scale.txt, Tuning.txt and Instruments.txt are looked for in the current\n"
+    "folder, in $XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the\n"
+    "program's folder and in <program's folder>/../share/quivanto.\n"
     "\n"
     "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage\n"
     "or a data file that cannot be read.\n";
@@ -40,22 +52,45 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
   return value;
 }
 
-// Six texts between commas, each a tuning field's text.
-std::optional<Tuning> ParseTuning(std::string_view notes) {
-  Tuning tuning;
-  std::size_t count = 0;
+std::optional<double> ParseDecimal(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The texts between commas, each a tuning field's text.  Six notes are read
+// as they always were (an unknown name lays its row out from C); another
+// count is new, so each of its notes must be a note name.
+std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning) {
+  const std::string given(notes);
   for (;;) {
     const std::size_t comma = notes.find(',');
-    if (count < tuning.size()) tuning[count] = DecodeDataText(notes.substr(0, comma));
-    ++count;
+    if (tuning.size() <= static_cast<std::size_t>(kMaxStrings)) tuning.push_back(DecodeDataText(notes.substr(0, comma)));
     if (comma == std::string_view::npos) break;
     notes.remove_prefix(comma + 1);
   }
-  if (count != tuning.size()) return std::nullopt;
-  return tuning;
+  const int count = static_cast<int>(tuning.size());
+  if (count < kMinStrings || count > kMaxStrings) {
+    return "--tuning: '" + given + "' is not 4 to 8 notes separated by commas";
+  }
+  if (count == kStrings) return "";
+  for (std::size_t s = 0; s < tuning.size(); ++s) {
+    if (!IsOpenNoteName(tuning[s])) {
+      return "--tuning: note " + std::to_string(s + 1) + " of '" + given + "' is not a note name such as E, F# or Bb";
+    }
+  }
+  return "";
 }
 
-enum class Option { kBar, kTranspose, kScales, kTuningFile, kTuning, kListScales, kHelp, kVersion };
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+enum class Option {
+  kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
+  kPicture, kDark, kScale, kListScales, kListInstruments, kHelp, kVersion
+};
 
 struct OptionName {
   std::string_view name;
@@ -69,18 +104,34 @@ constexpr OptionName kOptions[] = {
     {"--scales", Option::kScales, true},
     {"--tuning-file", Option::kTuningFile, true},
     {"--tuning", Option::kTuning, true},
+    {"--instrument", Option::kInstrument, true},
+    {"--frets", Option::kFrets, true},
+    {"--left-handed", Option::kLeftHanded, false},
+    {"--voicings", Option::kVoicings, true},
+    {"--inversions", Option::kInversions, false},
+    {"--picture", Option::kPicture, true},
+    {"--dark", Option::kDark, false},
+    {"--scale", Option::kScale, true},
     {"--list-scales", Option::kListScales, false},
+    {"--list-instruments", Option::kListInstruments, false},
     {"--help", Option::kHelp, false},
     {"--version", Option::kVersion, false},
 };
+
+constexpr double kMinScale = 0.5;
+constexpr double kMaxScale = 8;
 
 // Applies one option with its value; returns the usage error or "".
 std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
   switch (option) {
     case Option::kBar: o.barOnly = true; break;
     case Option::kListScales: o.listScales = true; break;
+    case Option::kListInstruments: o.listInstruments = true; break;
     case Option::kHelp: o.help = true; break;
     case Option::kVersion: o.version = true; break;
+    case Option::kLeftHanded: o.leftHanded = true; break;
+    case Option::kInversions: o.inversions = true; break;
+    case Option::kDark: o.dark = true; break;
     case Option::kScales:
     case Option::kTuningFile:
       if (value.empty()) return std::string(option == Option::kScales ? "--scales" : "--tuning-file") + " needs a file name";
@@ -93,12 +144,55 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       break;
     }
     case Option::kTuning: {
-      auto tuning = ParseTuning(value);
-      if (!tuning) return "--tuning: '" + value + "' is not six notes separated by commas";
+      std::vector<std::string> tuning;
+      std::string error = ParseTuning(value, tuning);
+      if (!error.empty()) return error;
       o.tuning = std::move(tuning);
       break;
     }
+    case Option::kInstrument:
+      if (value.empty()) return "--instrument needs a name (--list-instruments prints them)";
+      o.instrument = value;
+      break;
+    case Option::kFrets: {
+      const auto n = ParseWholeNumber(value);
+      if (!n || *n < kMinLastFret || *n > kMaxLastFret) return "--frets: '" + value + "' is not a last fret from 12 to 24";
+      o.lastFret = static_cast<int>(*n);
+      break;
+    }
+    case Option::kVoicings: {
+      if (value == "all") {
+        o.voicings = kAllVoicings;
+        break;
+      }
+      const auto n = ParseWholeNumber(value);
+      if (!n || *n < 1) return "--voicings: '" + value + "' is not a positive count or all";
+      o.voicings = static_cast<std::size_t>(*n);
+      break;
+    }
+    case Option::kPicture:
+      if (!EndsWith(value, ".svg") && !EndsWith(value, ".png")) {
+        return "--picture: '" + value + "' does not end in .svg or .png, the formats it writes";
+      }
+      o.picture = value;
+      break;
+    case Option::kScale: {
+      const auto f = ParseDecimal(value);
+      if (!f || !(*f >= kMinScale && *f <= kMaxScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
+      o.scale = *f;
+      break;
+    }
   }
+  return "";
+}
+
+// Options that make no sense together, or alone.
+std::string CheckCombination(const PrinterOptions& o) {
+  if (o.barOnly && o.voicings > 0) return "--voicings and --bar exclude each other";
+  if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
+  if (o.inversions && o.voicings == 0) return "--inversions needs --voicings";
+  if (o.dark && !o.picture) return "--dark needs --picture";
+  if (o.scale && !(o.picture && EndsWith(*o.picture, ".png"))) return "--scale needs --picture with a .png file";
   return "";
 }
 
@@ -144,6 +238,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     parsed.error = Apply(known->option, value, parsed.options);
     if (!parsed.error.empty()) return parsed;
   }
+  parsed.error = CheckCombination(parsed.options);
   return parsed;
 }
 

@@ -1,7 +1,9 @@
 // The command line of quivanto-print.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +12,25 @@
 
 namespace quivanto {
 
+// --voicings all.
+inline constexpr std::size_t kAllVoicings = std::numeric_limits<std::size_t>::max();
+
 struct PrinterOptions {
   bool barOnly = false;                   // --bar
   std::int64_t transpose = 0;             // --transpose N
   std::optional<std::string> scalesFile;  // --scales FILE
   std::optional<std::string> tuningFile;  // --tuning-file FILE
-  std::optional<Tuning> tuning;           // --tuning NOTES, CP932 texts
+  std::optional<std::vector<std::string>> tuning;  // --tuning NOTES, 4 to 8 CP932 texts, string 1 first
+  std::optional<std::string> instrument;  // --instrument NAME
+  std::optional<int> lastFret;            // --frets N
+  bool leftHanded = false;                // --left-handed
+  std::size_t voicings = 0;               // --voicings N; 0 without the option
+  bool inversions = false;                // --inversions
+  std::optional<std::string> picture;     // --picture FILE, ending in .svg or .png
+  bool dark = false;                      // --dark
+  std::optional<double> scale;            // --scale F
   bool listScales = false;
+  bool listInstruments = false;
   bool help = false;
   bool version = false;
   std::vector<std::string> chords;        // as given, UTF-8 or CP932

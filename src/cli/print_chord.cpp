@@ -2,6 +2,9 @@
 
 #include "datafile/data_file.h"
 #include "engine/harmony.h"
+#include "engine/interval_bar.h"
+#include "engine/text.h"
+#include "fretboard/fret_row.h"
 
 namespace quivanto {
 
@@ -22,7 +25,35 @@ bool IsErrorMessage(std::string_view m) {
   return m.substr(0, kErrorTagJa.size()) == kErrorTagJa || m.substr(0, kErrorTagEn.size()) == kErrorTagEn;
 }
 
+constexpr std::string_view kProgramPrefix = "quivanto-print: ";
+
+// A scale request, as resolution tells it: the rest behind the root, blanks
+// left out, begins with "sc" in any case.
+bool IsScaleText(std::string_view text) {
+  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
+  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
+}
+
+// An open note as a picture names it: a note name as written, its letter a
+// capital ("bb" is "Bb", "a3" is "A#"); anything else as the note its row is
+// laid out from.
+std::string OpenNoteLabel(std::string_view note) {
+  if (!IsOpenNoteName(note)) {
+    std::string label = "C";
+    NoteName(NoteIndex(note), label);
+    return label;
+  }
+  std::string label(1, AsciiUpper(note[0]));
+  if (note.size() == 2) label += note[1] == '3' ? '#' : note[1] == 'B' ? 'b' : note[1];
+  return label;
+}
+
 }  // namespace
+
+bool IsOpenNoteName(std::string_view text) {
+  if (text.empty() || text.size() > 2 || !IsNoteLetter(text[0])) return false;
+  return text.size() == 1 || std::string_view("bB#3").find(text[1]) != std::string_view::npos;
+}
 
 bool ChordOfInputLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -35,7 +66,7 @@ void SetTranspose(std::int64_t n, PrintJob& job) {
   job.key = n < 0 ? kKeyDown : kKeyUp;
 }
 
-bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string& err) {
+std::string_view ChordPrinter::Resolve(std::string_view chord) {
   // Plain ASCII is the same in UTF-8 and CP932: most lines need no decoding.
   std::string_view text = chord;
   if (!IsAscii(chord)) {
@@ -55,7 +86,47 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
     bar_.assign(EmptyBar);
     status_.WriteStatus(kFirstLetterError);
   }
+  return text;
+}
 
+std::string ChordPrinter::FindBest(std::string_view text) {
+  voicings_.clear();
+  if (!PassesFirstLetter(text)) return "";
+  if (IsScaleText(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
+  voicings_ = FindVoicings({bar_, job_.pitches, job_.lastFret, job_.inversions});
+  if (voicings_.size() > job_.voicings) voicings_.resize(job_.voicings);
+  if (voicings_.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings";
+  return "";
+}
+
+bool ChordPrinter::AppendMessages(std::string_view noVoicing, std::string& err) {
+  const bool error = status_.written_ && IsErrorMessage(status_.text_);
+  if (status_.written_) {
+    const std::string& message = status_.text_;
+    if (IsAscii(message)) {
+      err += message;
+    } else {
+      auto it = utf8_.find(message);
+      if (it == utf8_.end()) {
+        if (utf8_.size() >= 4096) utf8_.clear();  // a bound for inputs of many scales
+        it = utf8_.emplace(message, Cp932ToUtf8(message)).first;
+      }
+      err += it->second;
+    }
+    err += '\n';
+  }
+  if (!noVoicing.empty()) {
+    err += kProgramPrefix;
+    err += noVoicing;
+    err += '\n';
+  }
+  return error;
+}
+
+bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string& err) {
+  const std::string_view text = Resolve(chord);
+
+  std::string noVoicing;
   if (job_.barOnly) {
     bar_ += '\n';
     if (IsAscii(bar_)) {
@@ -63,29 +134,55 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
     } else {
       out += Cp932ToUtf8(bar_);
     }
+  } else if (job_.voicings > 0) {
+    out += Cp932ToUtf8(text);
+    out += '\n';
+    noVoicing = FindBest(text);
+    for (const Voicing& v : voicings_) {
+      out += FretText(v);
+      out += '\t';
+      out += VoicingLabels(v, bar_, job_.pitches);
+      out += '\n';
+    }
   } else {
-    std::string printed;
-    for (const std::string& line : LogEntry(text, DiagramRows(bar_, job_.tuning))) {
-      printed += line;
+    std::string printed(text);
+    printed += '\n';
+    for (const std::string& note : job_.openNotes) {
+      FretRow(bar_, note, job_.lastFret + 1, row_);
+      printed += job_.leftHanded ? MirrorRow(row_) : row_;
       printed += '\n';
     }
+    printed += ruler_;
+    printed += '\n';
     out += Cp932ToUtf8(printed);
   }
+  return AppendMessages(noVoicing, err);
+}
 
-  if (!status_.written_) return false;
-  const std::string& message = status_.text_;
-  if (IsAscii(message)) {
-    err += message;
-  } else {
-    auto it = utf8_.find(message);
-    if (it == utf8_.end()) {
-      if (utf8_.size() >= 4096) utf8_.clear();  // a bound for inputs of many scales
-      it = utf8_.emplace(message, Cp932ToUtf8(message)).first;
+bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err) {
+  const std::string_view text = Resolve(chord);
+  picture.title = Cp932ToUtf8(text);
+  picture.openNotes.clear();
+  for (const std::string& note : job_.openNotes) picture.openNotes.push_back(Cp932ToUtf8(OpenNoteLabel(note)));
+  picture.rows = InstrumentRows(bar_, job_.openNotes, job_.lastFret, false);
+  picture.lastFret = job_.lastFret;
+  picture.withBoxes = job_.voicings > 0;
+  picture.boxes.clear();
+  picture.noBoxes.clear();
+  std::string noVoicing;
+  if (picture.withBoxes) {
+    noVoicing = FindBest(text);
+    for (const Voicing& v : voicings_) {
+      BoxPicture box;
+      box.frets.assign(v.Frets().begin(), v.Frets().end());
+      const std::string labels = VoicingLabels(v, bar_, job_.pitches);
+      for (std::size_t at = 0; at < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
+      picture.boxes.push_back(std::move(box));
     }
-    err += it->second;
+    picture.noBoxes = noVoicing;
+    if (picture.boxes.empty() && noVoicing.empty() && status_.written_) picture.noBoxes = Cp932ToUtf8(status_.text_);
   }
-  err += '\n';
-  return IsErrorMessage(message);
+  return AppendMessages(noVoicing, err);
 }
 
 ChordOutput PrintChord(std::string_view chord, const PrintJob& job) {

@@ -1,22 +1,34 @@
 // The printer's work on one chord text, independent of every other line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/harmony.h"
 #include "engine/scale_library.h"
 #include "fretboard/diagram.h"
+#include "fretboard/instrument.h"
+#include "fretboard/voicing.h"
+#include "picture/picture_data.h"
 
 namespace quivanto {
 
 // What every chord text of one run is printed with.
 struct PrintJob {
   ScaleLibrary library;
-  Tuning tuning = StandardTuning();
+  // The strings: texts as tuning fields read them (string 1 first) for the
+  // rows, and the same strings as pitches (low string first) for voicings.
+  std::vector<std::string> openNotes = OpenNotes(StandardGuitar());
+  std::vector<int> pitches = StandardGuitar().pitches;
+  int lastFret = kStandardLastFret;
+  bool leftHanded = false;
   bool barOnly = false;
+  std::size_t voicings = 0;      // best voicings printed in place of the rows; 0: the rows
+  bool inversions = false;
   int steps = 0;                 // 0 to 11 semitone moves of the root
   std::uint16_t key = kKeyUp;    // the arrow key of each move
 };
@@ -36,12 +48,18 @@ ChordOutput PrintChord(std::string_view chord, const PrintJob& job);
 // buffers the caller keeps, and working texts keep their capacity.
 class ChordPrinter {
  public:
-  explicit ChordPrinter(const PrintJob& job) : job_(job) {}
+  explicit ChordPrinter(const PrintJob& job) : job_(job), ruler_(FretRuler(job.lastFret, job.leftHanded)) {}
 
   // Appends what PrintChord gives: the text to `out`, the message and a line
   // end to `err`.  True when the message is an error.
   //   Append("H", out, err) == true, err == "Quivanto - [Error]1文字目はA～Gにしてください\n"
   bool Append(std::string_view chord, std::string& out, std::string& err);
+
+  // The picture of a chord text: title, open notes, right-handed rows and,
+  // when the job asks for voicings, its best boxes or why there is none.
+  // Messages go to `err` as with Append.  True when the message is an error.
+  //   AppendPicture("C", p, err) gives p.title == "C" and six rows of 23 cells
+  bool AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err);
 
  private:
   // A chord's message; `written` is false when resolution wrote none.
@@ -56,12 +74,26 @@ class ChordPrinter {
     std::string text_;
   };
 
+  // The job's transposition of the chord text, resolved into bar_ and status_.
+  std::string_view Resolve(std::string_view chord);
+  // The best voicings of the resolved text into voicings_; "" or why none (UTF-8).
+  std::string FindBest(std::string_view text);
+  // The status message, and the line saying why there is no voicing, to `err`.
+  bool AppendMessages(std::string_view noVoicing, std::string& err);
+
   const PrintJob& job_;
+  const std::string ruler_;
   Status status_;
-  std::string text_, moved_, bar_;
+  std::string text_, moved_, bar_, row_;
+  std::vector<Voicing> voicings_;
   // UTF-8 of the messages met so far: a bulk input repeats few of them.
   std::unordered_map<std::string, std::string> utf8_;
 };
+
+// A whole note name as a tuning field reads it: a letter A-G (either case),
+// perhaps a "b", "B", "#" or "3" behind it.
+//   IsOpenNoteName("bb") == true, IsOpenNoteName("a3") == true, IsOpenNoteName("X") == false
+bool IsOpenNoteName(std::string_view text);
 
 // An input line (its LF cut off) as a chord text: a CR before the LF is
 // dropped; false for an empty or blank-only line, which is skipped.

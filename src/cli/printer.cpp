@@ -7,7 +7,9 @@
 
 #include "cli/options.h"
 #include "cli/ordered_print.h"
+#include "cli/picture_plugin.h"
 #include "cli/print_chord.h"
+#include "fretboard/instrument.h"
 
 namespace quivanto {
 
@@ -108,6 +110,93 @@ void ForEachInputLine(std::istream& in, Line line) {
   if (!pending.empty()) handle(pending);
 }
 
+
+// The presets of Instruments.txt, found by the lookup.  A bad line is
+// reported and skipped; a file that is missing or cannot be read is reported
+// and gives false.
+bool LoadInstruments(const PrinterEnvironment& env, std::ostream& err, std::vector<Instrument>& instruments) {
+  static const DiskFileSource disk;
+  const DataFileSource& files = env.files ? *env.files : disk;
+  const DataFile f = files.Find("Instruments.txt", env.data);
+  if (!f.ok) {
+    err << kProgram << f.error << '\n';
+    return false;
+  }
+  InstrumentList list = ParseInstruments(f.lines, f.path);
+  for (const std::string& e : list.errors) err << kProgram << Cp932ToUtf8(e) << '\n';
+  instruments = std::move(list.instruments);
+  return true;
+}
+
+// "ukulele  G4 C4 E4 A4  15"
+std::string InstrumentLine(const Instrument& i) {
+  std::string line = Cp932ToUtf8(i.name) + " ";
+  for (int pitch : i.pitches) line += " " + PitchName(pitch);
+  return line + "  " + std::to_string(i.lastFret);
+}
+
+std::string KnownNames(const std::vector<Instrument>& instruments) {
+  std::string names;
+  for (const Instrument& i : instruments) names += (names.empty() ? "" : ", ") + Cp932ToUtf8(i.name);
+  return names.empty() ? "none" : names;
+}
+
+// The strings of the job: --tuning, else --tuning-file or (without a preset)
+// the looked-up Tuning.txt, else the preset's own.  A preset keeps its last
+// fret under another tuning; --frets wins over both.
+bool SetStrings(const PrinterOptions& o, const Instrument* preset, const PrinterEnvironment& env, std::ostream& err,
+                PrintJob& job) {
+  if (o.tuning) {
+    job.openNotes = *o.tuning;
+    job.pitches = PitchesOfTuning(job.openNotes);
+  } else if (preset != nullptr && !o.tuningFile) {
+    job.openNotes = OpenNotes(*preset);
+    job.pitches = preset->pitches;
+  } else {
+    std::optional<std::vector<std::string>> lines;
+    if (!LoadLines(o.tuningFile, "Tuning.txt", "the standard tuning E,B,G,D,A,E", env, err, lines)) return false;
+    if (lines) {
+      // A missing line leaves its string's field empty.
+      for (std::size_t s = 0; s < job.openNotes.size(); ++s) job.openNotes[s] = s < lines->size() ? (*lines)[s] : "";
+    }
+    job.pitches = PitchesOfTuning(job.openNotes);
+  }
+  if (preset != nullptr) job.lastFret = preset->lastFret;
+  if (o.lastFret) job.lastFret = *o.lastFret;
+  job.leftHanded = o.leftHanded;
+  return true;
+}
+
+// Every chord text's picture, written through the plugin at the end.
+int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+                 const PrinterEnvironment& env) {
+  PictureRequest request;
+  request.path = *o.picture;
+  request.style.dark = o.dark;
+  request.style.leftHanded = o.leftHanded;
+  if (o.scale) request.style.scale = *o.scale;
+  int status = kExitOk;
+  ChordPrinter printer(job);
+  std::string messages;
+  const auto draw = [&](std::string_view chord) {
+    request.chords.emplace_back();
+    if (printer.AppendPicture(chord, request.chords.back(), messages)) status = kExitChordError;
+    err << messages;
+    messages.clear();
+  };
+  if (!o.chords.empty()) {
+    for (const std::string& chord : o.chords) draw(chord);
+  } else {
+    ForEachInputLine(in, draw);
+  }
+  std::string error;
+  if (!WritePicture(request, env.data.executableDir, error)) {
+    err << kProgram << error << '\n';
+    return kExitUsage;
+  }
+  return status;
+}
+
 }  // namespace
 
 int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -127,6 +216,21 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     return kExitOk;
   }
 
+  std::vector<Instrument> instruments;
+  const Instrument* preset = nullptr;
+  if (o.listInstruments || o.instrument) {
+    if (!LoadInstruments(env, err, instruments)) return kExitUsage;
+    if (o.listInstruments) {
+      for (const Instrument& i : instruments) out << InstrumentLine(i) << '\n';
+      return kExitOk;
+    }
+    preset = FindInstrument(instruments, DecodeDataText(*o.instrument));
+    if (preset == nullptr) {
+      err << kProgram << "unknown instrument '" << *o.instrument << "'; known: " << KnownNames(instruments) << '\n';
+      return kExitUsage;
+    }
+  }
+
   PrintJob job;
   std::optional<std::vector<std::string>> lines;
   if (!LoadLines(o.scalesFile, "Scale.txt", "an empty scale library", env, err, lines)) return kExitUsage;
@@ -137,20 +241,12 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     return kExitOk;
   }
-  if (o.tuning) {
-    job.tuning = *o.tuning;
-  } else {
-    lines.reset();
-    if (!LoadLines(o.tuningFile, "Tuning.txt", "the standard tuning E,B,G,D,A,E", env, err, lines)) {
-      return kExitUsage;
-    }
-    if (lines) {
-      // A missing line leaves its string's field empty.
-      for (std::size_t s = 0; s < job.tuning.size(); ++s) job.tuning[s] = s < lines->size() ? (*lines)[s] : "";
-    }
-  }
+  if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
   job.barOnly = o.barOnly;
+  job.voicings = o.voicings;
+  job.inversions = o.inversions;
   SetTranspose(o.transpose, job);
+  if (o.picture) return DrawPictures(o, job, in, err, env);
 
   int status = kExitOk;
   Output output(out, err, env.stdoutIsTerminal);

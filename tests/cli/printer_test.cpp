@@ -197,10 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
              "quivanto-print: --transpose: '' is not a whole number\n" + kUsageHint, 2},
         Case{"TransposeBeyond64Bits", {"--transpose", "9223372036854775808", "C"}, "", "",
              "quivanto-print: --transpose: '9223372036854775808' is not a whole number\n" + kUsageHint, 2},
-        Case{"FiveNotes", {"--tuning", "E,B,G,D,A", "C"}, "", "",
-             "quivanto-print: --tuning: 'E,B,G,D,A' is not six notes separated by commas\n" + kUsageHint, 2},
-        Case{"SevenNotes", {"--tuning", "E,B,G,D,A,E,", "C"}, "", "",
-             "quivanto-print: --tuning: 'E,B,G,D,A,E,' is not six notes separated by commas\n" + kUsageHint, 2}),
+        Case{"ThreeNotes", {"--tuning", "E,B,G", "C"}, "", "",
+             "quivanto-print: --tuning: 'E,B,G' is not 4 to 8 notes separated by commas\n" + kUsageHint, 2},
+        Case{"NineNotes", {"--tuning", "E,B,G,D,A,E,B,F#,C#", "C"}, "", "",
+             "quivanto-print: --tuning: 'E,B,G,D,A,E,B,F#,C#' is not 4 to 8 notes separated by commas\n" + kUsageHint, 2},
+        // Six notes are read as they always were; seven must all be names.
+        Case{"SevenNotesWithAnEmptyOne", {"--tuning", "E,B,G,D,A,E,", "C"}, "", "",
+             "quivanto-print: --tuning: note 7 of 'E,B,G,D,A,E,' is not a note name such as E, F# or Bb\n" +
+                 kUsageHint, 2},
+        Case{"FiveNotesOneUnknown", {"--tuning", "G,D,X,E,B", "C"}, "", "",
+             "quivanto-print: --tuning: note 3 of 'G,D,X,E,B' is not a note name such as E, F# or Bb\n" +
+                 kUsageHint, 2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunPrinterHelpTest, NamesEveryOption) {

@@ -87,7 +87,7 @@ case_layout() {
   for n in 16 32 48 64 128 256; do
     want+=("$datadir/icons/hicolor/${n}x${n}/apps/quivanto.png")
   done
-  for f in Scale.txt Tuning.txt; do
+  for f in Scale.txt Tuning.txt Instruments.txt; do
     [ -f "$src/data/$f" ] && want+=("$datadir/quivanto/$f")
   done
   for f in "${want[@]}"; do
@@ -251,7 +251,7 @@ END
                         usr/share/icons/hicolor/scalable/apps/quivanto.svg)
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
   for p in $QUIVANTO_PROGRAMS; do files+=("usr/bin/$p"); done
-  for p in Scale.txt Tuning.txt; do
+  for p in Scale.txt Tuning.txt Instruments.txt; do
     [ -f "$src/data/$p" ] && files+=("usr/share/quivanto/$p")
   done
   for p in "${files[@]}"; do
