@@ -1,10 +1,266 @@
 #include "fretboard/voicing.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/interval_bar.h"
 
 namespace quivanto {
 
-std::vector<Voicing> FindVoicings(const VoicingQuery& /*query*/) { return {}; }
+namespace {
+
+constexpr int kMinSounding = 3;
+constexpr int kWindow = 4;  // frets a hand covers: highest minus lowest <= 3
+constexpr int kFingers = 4;
+
+int PitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }
+
+// The bar as pitch-class masks.
+struct BarTones {
+  unsigned tones = 0;     // every labelled cell
+  unsigned required = 0;  // tones that must sound (rule 2)
+  unsigned roots = 0;     // cells labelled p1
+};
+
+bool ReadBar(std::string_view bar, BarTones& out) {
+  if (bar.size() != kBarLength) return false;
+  out = {};
+  unsigned fifths = 0;
+  for (int c = 0; c < 12; ++c) {
+    const std::string_view cell = bar.substr(static_cast<std::size_t>(c) * kCellWidth, 2);
+    if (cell == "  ") continue;
+    out.tones |= 1u << c;
+    if (cell == "p1") out.roots |= 1u << c;
+    if (cell == "p5") fifths |= 1u << c;
+  }
+  out.required = out.tones;
+  if (std::popcount(out.tones) >= 4) out.required &= ~fifths;
+  return out.tones != 0;
+}
+
+bool FitsQuery(const VoicingQuery& q) {
+  const std::size_t n = q.pitches.size();
+  return n >= static_cast<std::size_t>(kMinStrings) && n <= static_cast<std::size_t>(kMaxStrings) &&
+         q.lastFret >= 0 && q.lastFret <= kMaxLastFret;
+}
+
+// Rule 7 without a heap: per fret a flag says whether its last run can still
+// grow (nothing open or lower has rung since).  Adding strings low to high
+// never lowers the count, so the search prunes on it as it goes.
+struct FingerCounter {
+  std::uint32_t open = 0;  // bit f: a run at fret f is still open
+  int fingers = 0;
+
+  void Add(int fret) {
+    if (fret == kMuted) return;
+    if (fret == 0) {
+      open = 0;
+      return;
+    }
+    const std::uint32_t bit = 1u << fret;
+    open &= (bit << 1) - 1;  // runs above this fret are broken
+    if (!(open & bit)) ++fingers;
+    open |= bit;
+  }
+};
+
+int CountFingers(std::span<const std::int8_t> frets) {
+  FingerCounter counter;
+  for (std::int8_t f : frets) counter.Add(f);
+  return counter.fingers;
+}
+
+// The cost's terms; the README's "Voicings" section explains the weights.
+int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
+  const int n = static_cast<int>(frets.size());
+  int low = 99, high = 0, first = -1, last = -1, mutes = 0, opens = 0;
+  for (int s = 0; s < n; ++s) {
+    const int f = frets[s];
+    if (f == kMuted) {
+      ++mutes;
+      continue;
+    }
+    if (first < 0) first = s;
+    last = s;
+    if (f == 0) ++opens;
+    if (f > 0) low = std::min(low, f), high = std::max(high, f);
+  }
+  const int position = high == 0 ? 0 : low;
+  const int span = high == 0 ? 0 : high - low;
+  int inner = 0;
+  for (int s = first; s <= last; ++s) inner += frets[s] == kMuted;
+  const int treble = n - 1 - last;
+  int cost = 3 * position + 2 * span + 2 * fingers + 3 * mutes + 4 * inner + 2 * treble;
+  if (position > 4) cost += 2 * opens;
+  if (fifthLeftOut) cost += 2;
+  return cost;
+}
+
+// Depth-first over the strings, low string first, for one window of frets.
+class Search {
+ public:
+  Search(const VoicingQuery& q, const BarTones& bar, std::vector<Voicing>& out)
+      : q_(q), bar_(bar), n_(static_cast<int>(q.pitches.size())), out_(out) {}
+
+  // Voicings whose lowest fretted note is at `low` (0: no fretted note).
+  void Window(int low) {
+    low_ = low;
+    const int high = low == 0 ? 0 : std::min(low + kWindow - 1, q_.lastFret);
+    for (int s = 0; s < n_; ++s) {
+      int count = 0;
+      const int p = q_.pitches[s];
+      if (bar_.tones & (1u << PitchClass(p))) choices_[s][count++] = 0;
+      for (int f = std::max(low, 1); f <= high && low > 0; ++f) {
+        if (bar_.tones & (1u << PitchClass(p + f))) choices_[s][count++] = static_cast<std::int8_t>(f);
+      }
+      choiceCount_[s] = count;
+    }
+    // Whether a string at or above s can take the window's lowest fret, and
+    // the lowest pitch one can sound.
+    lowAbove_[n_] = false;
+    lowestAbove_[n_] = 1 << 20;
+    for (int s = n_ - 1; s >= 0; --s) {
+      const int p = q_.pitches[s];
+      lowAbove_[s] = lowAbove_[s + 1] || (low > 0 && (bar_.tones & (1u << PitchClass(p + low))));
+      lowestAbove_[s] = std::min(lowestAbove_[s + 1], p);
+    }
+    if (low > 0 && !lowAbove_[0]) return;
+    State st;
+    st.usedLow = low == 0;
+    Step(0, st);
+  }
+
+ private:
+  struct State {
+    unsigned have = 0;
+    int sounding = 0;
+    int pendingMutes = 0;
+    int innerMutes = 0;
+    int lowestPitch = 1 << 20;
+    bool lowestIsRoot = true;
+    bool usedLow = false;
+    FingerCounter fingers;
+  };
+
+  void Step(int s, const State& st) {
+    if (s == n_) {
+      Finish(st);
+      return;
+    }
+    const int left = n_ - s - 1;
+    // Muted.
+    if (st.sounding + left >= kMinSounding && std::popcount(bar_.required & ~st.have) <= left &&
+        (st.usedLow || lowAbove_[s + 1])) {
+      State next = st;
+      if (st.sounding > 0) ++next.pendingMutes;
+      frets_[s] = kMuted;
+      Step(s + 1, next);
+    }
+    const int p = q_.pitches[s];
+    for (int i = 0; i < choiceCount_[s]; ++i) {
+      const int f = choices_[s][i];
+      State next = st;
+      const int pitch = p + f;
+      next.have |= 1u << PitchClass(pitch);
+      if (std::popcount(bar_.required & ~next.have) > left) continue;
+      next.usedLow = st.usedLow || (f == low_ && f > 0);
+      if (!next.usedLow && !lowAbove_[s + 1]) continue;
+      if (st.sounding > 0) next.innerMutes += st.pendingMutes;
+      next.pendingMutes = 0;
+      if (next.innerMutes > 1) continue;
+      ++next.sounding;
+      next.fingers.Add(f);
+      if (next.fingers.fingers > kFingers) continue;
+      if (pitch < st.lowestPitch) {
+        next.lowestPitch = pitch;
+        next.lowestIsRoot = !rootRule_ || (bar_.roots & (1u << PitchClass(pitch)));
+      }
+      // A wrong lowest note is mended only by a lower one on a later string.
+      if (!next.lowestIsRoot && lowestAbove_[s + 1] >= next.lowestPitch) continue;
+      frets_[s] = static_cast<std::int8_t>(f);
+      Step(s + 1, next);
+    }
+  }
+
+  void Finish(const State& st) {
+    if (st.sounding < kMinSounding || !st.lowestIsRoot || (bar_.required & ~st.have)) return;
+    if (low_ > 0 && !st.usedLow) return;
+    Voicing v;
+    std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
+    v.strings = static_cast<std::uint8_t>(n_);
+    const bool fifthLeftOut = (bar_.tones & ~bar_.required & ~st.have) != 0;
+    v.cost = Cost(v.Frets(), st.fingers.fingers, fifthLeftOut);
+    out_.push_back(v);
+  }
+
+  const VoicingQuery& q_;
+  const BarTones& bar_;
+  const int n_;
+  std::vector<Voicing>& out_;
+  const bool rootRule_ = !q_.inversions && bar_.roots != 0;
+  int low_ = 0;
+  std::array<std::array<std::int8_t, 1 + kWindow>, kMaxStrings> choices_{};
+  std::array<int, kMaxStrings> choiceCount_{};
+  std::array<bool, kMaxStrings + 1> lowAbove_{};
+  std::array<int, kMaxStrings + 1> lowestAbove_{};
+  std::array<std::int8_t, kMaxStrings> frets_{};
+};
+
+}  // namespace
+
+std::vector<Voicing> FindVoicings(const VoicingQuery& query) {
+  std::vector<Voicing> found;
+  BarTones bar;
+  if (!FitsQuery(query) || !ReadBar(query.bar, bar)) return found;
+  found.reserve(256);
+  Search search(query, bar, found);
+  for (int low = 0; low <= query.lastFret; ++low) search.Window(low);
+  std::sort(found.begin(), found.end(), [](const Voicing& a, const Voicing& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return a.frets < b.frets;
+  });
+  return found;
+}
+
+int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
+  BarTones bar;
+  if (!FitsQuery(query) || !ReadBar(query.bar, bar) || frets.size() != query.pitches.size()) return -1;
+  unsigned have = 0;
+  int sounding = 0, low = 99, high = 0, first = -1, last = -1, lowest = 1 << 20, lowestPc = 0;
+  for (std::size_t s = 0; s < frets.size(); ++s) {
+    const int f = frets[s];
+    if (f == kMuted) continue;
+    if (f < 0 || f > query.lastFret) return -1;
+    const int pitch = query.pitches[s] + f;
+    const unsigned bit = 1u << PitchClass(pitch);
+    if (!(bar.tones & bit)) return 1;
+    have |= bit;
+    ++sounding;
+    if (first < 0) first = static_cast<int>(s);
+    last = static_cast<int>(s);
+    if (f > 0) low = std::min(low, f), high = std::max(high, f);
+    if (pitch < lowest) lowest = pitch, lowestPc = PitchClass(pitch);
+  }
+  if (bar.required & ~have) return 2;
+  if (sounding > 0 && !query.inversions && bar.roots && !(bar.roots & (1u << lowestPc))) return 3;
+  if (sounding < kMinSounding) return 4;
+  if (high > 0 && high - low >= kWindow) return 5;
+  int inner = 0;
+  for (int s = first; s <= last; ++s) inner += frets[s] == kMuted;
+  if (inner > 1) return 6;
+  if (CountFingers(frets) > kFingers) return 7;
+  return 0;
+}
+
+int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches) {
+  BarTones tones;
+  if (!ReadBar(bar, tones)) return 0;
+  unsigned have = 0;
+  for (std::size_t s = 0; s < frets.size() && s < pitches.size(); ++s) {
+    if (frets[s] != kMuted) have |= 1u << PitchClass(pitches[s] + frets[s]);
+  }
+  return Cost(frets, CountFingers(frets), (tones.tones & ~tones.required & ~have) != 0);
+}
 
 std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets) {
   std::vector<FingerRun> runs;

@@ -43,6 +43,16 @@ struct VoicingQuery {
 //   FindVoicings({CMajorBar, guitar})[0] is x 3 2 0 1 0
 std::vector<Voicing> FindVoicings(const VoicingQuery& query);
 
+// The first rule of the README's "Voicings" section (1 to 7) that the frets
+// break, 0 when they obey every rule; -1 for frets that do not fit the query
+// (another string count, a fret beyond the last, a malformed bar).
+//   BrokenRule(x 3 2 0 1 0, C major on the guitar) == 0, BrokenRule(x 3 2 0 1 1, ...) == 1
+int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query);
+
+// The cost FindVoicings ranks by, lower first (the README's "Voicings"
+// section gives the terms).  VoicingCost(x 3 2 0 1 0, guitar pitches) == 17
+int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches);
+
 // One finger of rule 7: the strings from `low` to `high` (indexes, low string
 // first) pressed at `fret` by one finger; a barre when `pressed` > 1.
 struct FingerRun {
