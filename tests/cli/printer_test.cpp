@@ -18,6 +18,7 @@ using testing::kDm7Bar;
 using testing::ReadBytes;
 
 const std::string kData = QUIVANTO_TEST_DATA;
+const std::string kShippedData = QUIVANTO_SHIPPED_DATA;
 
 const std::string kC = "p1|  |  |  |M3|  |  |p5|  |  |  |  |";
 const std::string kCSharp = "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
@@ -51,7 +52,16 @@ std::string Bars(std::initializer_list<std::string> bars) {
 }
 
 // What the lookup finds.
-enum class Files { kShipped, kNone, kUnreadableScale, kUnreadableTuning };
+enum class Files { kShipped, kNone, kUnreadableScale, kUnreadableTuning, kOwnInstruments, kUnreadableInstruments };
+
+// A user's instruments file in the current folder: two good lines among bad ones.
+const std::string kOwnInstruments =
+    "# mine\n"
+    "tenor A3 D4 G4 B4 E5 20\n"
+    "high C6 E6 G6 G9 12\n"
+    "low C2 G2 X2 E3 22\n"
+    "few E2 A2 22\n"
+    "Open-C C2 G2 C3 G3 C4 E4 22\n";
 
 struct Case {
   const char* name;
@@ -75,8 +85,11 @@ MemoryFileSource MakeFiles(Files which) {
   if (which == Files::kNone) return files;
   files.Add("/exe/Scale.txt", ReadBytes(kData + "/scales.txt"));
   files.Add("/exe/Tuning.txt", "E\nB\nG\nD\nA\nE\n");
+  files.Add("/exe/Instruments.txt", ReadBytes(kShippedData + "/Instruments.txt"));
   if (which == Files::kUnreadableScale) files.AddUnreadable("/cwd/Scale.txt", "Permission denied");
   if (which == Files::kUnreadableTuning) files.AddUnreadable("/xdg/quivanto/Tuning.txt", "Permission denied");
+  if (which == Files::kOwnInstruments) files.Add("/cwd/Instruments.txt", kOwnInstruments);
+  if (which == Files::kUnreadableInstruments) files.AddUnreadable("/cwd/Instruments.txt", "Permission denied");
   return files;
 }
 
@@ -207,14 +220,217 @@ INSTANTIATE_TEST_SUITE_P(
                  kUsageHint, 2},
         Case{"FiveNotesOneUnknown", {"--tuning", "G,D,X,E,B", "C"}, "", "",
              "quivanto-print: --tuning: note 3 of 'G,D,X,E,B' is not a note name such as E, F# or Bb\n" +
-                 kUsageHint, 2}),
+                 kUsageHint, 2},
+        Case{"FretsZero", {"--frets", "0", "C"}, "", "",
+             "quivanto-print: --frets: '0' is not a last fret from 12 to 24\n" + kUsageHint, 2},
+        Case{"FretsEleven", {"--frets=11", "C"}, "", "",
+             "quivanto-print: --frets: '11' is not a last fret from 12 to 24\n" + kUsageHint, 2},
+        Case{"FretsTwentyFive", {"--frets", "25", "C"}, "", "",
+             "quivanto-print: --frets: '25' is not a last fret from 12 to 24\n" + kUsageHint, 2},
+        Case{"FretsNotANumber", {"--frets", "12.5", "C"}, "", "",
+             "quivanto-print: --frets: '12.5' is not a last fret from 12 to 24\n" + kUsageHint, 2},
+        Case{"VoicingsZero", {"--voicings", "0", "C"}, "", "",
+             "quivanto-print: --voicings: '0' is not a positive count or all\n" + kUsageHint, 2},
+        Case{"VoicingsNegative", {"--voicings=-3", "C"}, "", "",
+             "quivanto-print: --voicings: '-3' is not a positive count or all\n" + kUsageHint, 2},
+        Case{"VoicingsAllInCapitals", {"--voicings", "ALL", "C"}, "", "",
+             "quivanto-print: --voicings: 'ALL' is not a positive count or all\n" + kUsageHint, 2},
+        Case{"VoicingsWithBar", {"--voicings", "3", "--bar", "C"}, "", "",
+             "quivanto-print: --voicings and --bar exclude each other\n" + kUsageHint, 2},
+        Case{"PictureWithBar", {"--bar", "--picture", "c.svg", "C"}, "", "",
+             "quivanto-print: --picture and --bar exclude each other\n" + kUsageHint, 2},
+        Case{"PictureOfAnotherFormat", {"--picture", "c.jpg", "C"}, "", "",
+             "quivanto-print: --picture: 'c.jpg' does not end in .svg or .png, the formats it writes\n" + kUsageHint, 2},
+        Case{"PictureWithoutEnding", {"--picture=svg", "C"}, "", "",
+             "quivanto-print: --picture: 'svg' does not end in .svg or .png, the formats it writes\n" + kUsageHint, 2},
+        Case{"ScaleOfAnSvg", {"--picture", "c.svg", "--scale", "2", "C"}, "", "",
+             "quivanto-print: --scale needs --picture with a .png file\n" + kUsageHint, 2},
+        Case{"ScaleWithoutPicture", {"--scale", "2", "C"}, "", "",
+             "quivanto-print: --scale needs --picture with a .png file\n" + kUsageHint, 2},
+        Case{"ScaleTooLarge", {"--picture", "c.png", "--scale", "8.5", "C"}, "", "",
+             "quivanto-print: --scale: '8.5' is not a number from 0.5 to 8\n" + kUsageHint, 2},
+        Case{"ScaleTooSmall", {"--picture", "c.png", "--scale=0.25", "C"}, "", "",
+             "quivanto-print: --scale: '0.25' is not a number from 0.5 to 8\n" + kUsageHint, 2},
+        Case{"ScaleNotANumber", {"--picture", "c.png", "--scale", "nan", "C"}, "", "",
+             "quivanto-print: --scale: 'nan' is not a number from 0.5 to 8\n" + kUsageHint, 2},
+        Case{"DarkWithoutPicture", {"--dark", "C"}, "", "", "quivanto-print: --dark needs --picture\n" + kUsageHint, 2},
+        Case{"InversionsWithoutVoicings", {"--inversions", "C"}, "", "",
+             "quivanto-print: --inversions needs --voicings\n" + kUsageHint, 2},
+        Case{"EmptyInstrumentName", {"--instrument=", "C"}, "", "",
+             "quivanto-print: --instrument needs a name (--list-instruments prints them)\n" + kUsageHint, 2}),
     [](const auto& info) { return info.param.name; });
+
+
+// Rulers for the last frets the presets use, written out.
+std::string Ruler(int lastFret) {
+  switch (lastFret) {
+    case 12: return " 0  1     3     5     7     9       12";
+    case 15: return " 0  1     3     5     7     9       12       15";
+    case 17: return " 0  1     3     5     7     9       12       15    17";
+    case 19:
+    case 20: return " 0  1     3     5     7     9       12       15    17    19";
+    case 22: return std::string(kFretRuler);
+    case 24: return " 0  1     3     5     7     9       12       15    17    19    21       24";
+    default: return "no ruler written for " + std::to_string(lastFret);
+  }
+}
+
+// The entry of a chord on strings whose open notes have these pitch classes
+// (string 1 first): each fret's cell read from the bar at the string's pitch
+// class plus the fret; left-handed, fret 0 at the right and "|" first.
+std::string Layout(const std::string& chord, const std::string& bar, const std::vector<int>& pitchClasses,
+                   int lastFret, bool leftHanded = false) {
+  std::string text = chord + "\n";
+  for (int pc : pitchClasses) {
+    for (int i = 0; i <= lastFret; ++i) {
+      const int fret = leftHanded ? lastFret - i : i;
+      const std::string label = bar.substr(3 * static_cast<std::size_t>((pc + fret) % 12), 2);
+      text += leftHanded ? "|" + label : label + "|";
+    }
+    text += "\n";
+  }
+  const std::string leftRuler = "    21    19    17    15       12        9     7     5     3     1  0";
+  return text + (leftHanded ? leftRuler : Ruler(lastFret)) + "\n";
+}
+
+const std::vector<int> kStandardClasses = {4, 11, 7, 2, 9, 4};
+const std::string kShippedList =
+    "guitar  E2 A2 D3 G3 B3 E4  22\n"
+    "drop-d  D2 A2 D3 G3 B3 E4  22\n"
+    "dadgad  D2 A2 D3 G3 A3 D4  22\n"
+    "open-g  D2 G2 D3 G3 B3 D4  22\n"
+    "open-d  D2 A2 D3 F#3 A3 D4  22\n"
+    "open-e  E2 B2 E3 G#3 B3 E4  22\n"
+    "half-step-down  D#2 G#2 C#3 F#3 A#3 D#4  22\n"
+    "guitar-7  B1 E2 A2 D3 G3 B3 E4  24\n"
+    "guitar-8  F#1 B1 E2 A2 D3 G3 B3 E4  24\n"
+    "bass  E1 A1 D2 G2  20\n"
+    "bass-5  B0 E1 A1 D2 G2  24\n"
+    "ukulele  G4 C4 E4 A4  15\n"
+    "baritone-ukulele  D3 G3 B3 E4  19\n"
+    "mandolin  G3 D4 A4 E5  17\n";
+const std::string kShippedNames =
+    "guitar, drop-d, dadgad, open-g, open-d, open-e, half-step-down, guitar-7, guitar-8, bass, bass-5, ukulele, "
+    "baritone-ukulele, mandolin";
+const std::string kOwnFileErrors =
+    "quivanto-print: /cwd/Instruments.txt:3: the highest string's last fret lies beyond the MIDI range (127)\n"
+    "quivanto-print: /cwd/Instruments.txt:4: 'X2' is not a pitch from C-1 to G9 (such as E2 or F#1)\n"
+    "quivanto-print: /cwd/Instruments.txt:5: expected a name, 4 to 8 pitches such as E2, and the last fret\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Instruments, RunPrinterTest,
+    ::testing::Values(
+        Case{"UkulelePreset", {"--instrument", "ukulele", "C"}, "", Layout("C", kC, {9, 4, 0, 7}, 15), "", 0},
+        Case{"NameIgnoresCase", {"--instrument=UKULELE", "C"}, "", Layout("C", kC, {9, 4, 0, 7}, 15), "", 0},
+        Case{"EightStringPreset", {"--instrument", "guitar-8", "D"}, "",
+             Layout("D", kD, {4, 11, 7, 2, 9, 4, 11, 6}, 24), "", 0},
+        Case{"FourNotes", {"--tuning", "G,D,A,E", "C"}, "", Layout("C", kC, {7, 2, 9, 4}, 22), "", 0},
+        Case{"FiveNotesWithFlats", {"--tuning=Bb,eb,Ab,db,gb", "D"}, "", Layout("D", kD, {10, 3, 8, 1, 6}, 22), "", 0},
+        Case{"SevenNotes", {"--tuning", "E,B,G,D,A,E,B", "C"}, "", Layout("C", kC, {4, 11, 7, 2, 9, 4, 11}, 22), "",
+             0},
+        Case{"EightNotesReadLikeFields", {"--tuning", "e,b,g,d,a,e,b,f3", "C"}, "",
+             Layout("C", kC, {4, 11, 7, 2, 9, 4, 11, 6}, 22), "", 0},
+        Case{"Frets24", {"--frets", "24", "C"}, "", Layout("C", kC, kStandardClasses, 24), "", 0},
+        Case{"Frets12", {"--frets=12", "Abm/G7"}, "",
+             Layout("Abm/G7", "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|", kStandardClasses, 12), "", 0},
+        Case{"Frets22IsToday", {"--frets", "22", "Abm/G7"}, "", kAbmOverG7Entry, "", 0},
+        Case{"FretsOverThePresets", {"--instrument", "bass", "--frets", "24", "C"}, "",
+             Layout("C", kC, {7, 2, 9, 4}, 24), "", 0},
+        Case{"TuningReplacesThePresetsStrings", {"--instrument", "mandolin", "--tuning", "E,B,G,D", "C"}, "",
+             Layout("C", kC, {4, 11, 7, 2}, 17), "", 0},
+        Case{"TuningFileReplacesThePresetsStrings",
+             {"--instrument", "bass", "--tuning-file", "/data/tuning_crlf.txt", "D"}, "",
+             Layout("D", kD, {2, 9, 6, 2, 9, 2}, 20), "", 0},
+        Case{"LeftHanded", {"--left-handed", "C"}, "", Layout("C", kC, kStandardClasses, 22, true), "", 0},
+        Case{"BarIgnoresTheInstrument", {"--bar", "--instrument", "bass", "--left-handed", "--frets", "12", "C"}, "",
+             Bars({kC}), "", 0},
+        Case{"ListInstruments", {"--list-instruments", "C"}, "C\n", kShippedList, "", 0},
+        Case{"ListReadsNoScaleFile", {"--list-instruments"}, "", kShippedList, "", 0, Files::kUnreadableScale},
+        Case{"UnknownInstrument", {"--instrument", "banjo", "C"}, "", "",
+             "quivanto-print: unknown instrument 'banjo'; known: " + kShippedNames + "\n", 2},
+        Case{"OwnFileBadLinesAreSkipped", {"--instrument", "open-c", "C"}, "", Layout("C", kC, {4, 0, 7, 0, 7, 0}, 22),
+             kOwnFileErrors, 0, Files::kOwnInstruments},
+        Case{"OwnFileListed", {"--list-instruments"}, "", "tenor  A3 D4 G4 B4 E5  20\nOpen-C  C2 G2 C3 G3 C4 E4  22\n",
+             kOwnFileErrors, 0, Files::kOwnInstruments},
+        Case{"OwnFileReplacesTheShipped", {"--instrument", "guitar", "C"}, "", "",
+             kOwnFileErrors + "quivanto-print: unknown instrument 'guitar'; known: tenor, Open-C\n", 2,
+             Files::kOwnInstruments},
+        Case{"InstrumentsNotFound", {"--instrument", "bass", "C"}, "", "",
+             "quivanto-print: Instruments.txt: not found " + kLookedIn + "\n", 2, Files::kNone},
+        Case{"InstrumentsUnreadable", {"--list-instruments"}, "", "",
+             "quivanto-print: Instruments.txt: cannot read /cwd/Instruments.txt: Permission denied\n", 2,
+             Files::kUnreadableInstruments},
+        Case{"TextPathsReadNoInstrumentsFile", {"--tuning", "G,D,A,E", "C"}, "", Layout("C", kC, {7, 2, 9, 4}, 22),
+             "", 0, Files::kUnreadableInstruments}),
+    [](const auto& info) { return info.param.name; });
+
+// Every preset of the shipped file: four to eight rows over its own frets.
+TEST(PresetRowsTest, EachPresetLaysOutC) {
+  const struct {
+    const char* name;
+    std::vector<int> pitchClasses;  // string 1 first
+    int lastFret;
+  } presets[] = {
+      {"guitar", {4, 11, 7, 2, 9, 4}, 22},           {"drop-d", {4, 11, 7, 2, 9, 2}, 22},
+      {"dadgad", {2, 9, 7, 2, 9, 2}, 22},            {"open-g", {2, 11, 7, 2, 7, 2}, 22},
+      {"open-d", {2, 9, 6, 2, 9, 2}, 22},            {"open-e", {4, 11, 8, 4, 11, 4}, 22},
+      {"half-step-down", {3, 10, 6, 1, 8, 3}, 22},   {"guitar-7", {4, 11, 7, 2, 9, 4, 11}, 24},
+      {"guitar-8", {4, 11, 7, 2, 9, 4, 11, 6}, 24},  {"bass", {7, 2, 9, 4}, 20},
+      {"bass-5", {7, 2, 9, 4, 11}, 24},              {"ukulele", {9, 4, 0, 7}, 15},
+      {"baritone-ukulele", {4, 11, 7, 2}, 19},       {"mandolin", {4, 9, 2, 7}, 17},
+  };
+  for (const auto& p : presets) {
+    SCOPED_TRACE(p.name);
+    const Outcome run = RunIn({"--instrument", p.name, "C"}, "", Files::kShipped);
+    EXPECT_EQ(run.out, Layout("C", kC, p.pitchClasses, p.lastFret));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+// The lines of an entry.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+    lines.push_back(text.substr(start, nl - start));
+  }
+  return lines;
+}
+
+// A row mirrored cell by cell: "ab|" cells read backwards become "|ab" cells.
+std::string MirroredCells(const std::string& row) {
+  std::string mirrored;
+  for (std::size_t end = row.size(); end >= 3; end -= 3) mirrored += "|" + row.substr(end - 3, 2);
+  return mirrored;
+}
+
+TEST(LeftHandedTest, RowsAreTheMirrorOfRightHandedOnes) {
+  for (const std::vector<std::string>& instrument :
+       {std::vector<std::string>{"--instrument", "bass"}, {"--instrument", "guitar-8"}, {"--frets", "12"},
+        {"--tuning", "D,A,F#,D,A,D"}}) {
+    SCOPED_TRACE(instrument[1]);
+    std::vector<std::string> right = instrument, left = instrument;
+    right.push_back("Abm/G7");
+    left.insert(left.end(), {"--left-handed", "Abm/G7"});
+    const Outcome r = RunIn(right, "", Files::kShipped), l = RunIn(left, "", Files::kShipped);
+    ASSERT_EQ(l.status, 0);
+    const std::vector<std::string> rightLines = Lines(r.out), leftLines = Lines(l.out);
+    ASSERT_EQ(leftLines.size(), rightLines.size());
+    ASSERT_GE(leftLines.size(), 6u);
+    EXPECT_EQ(leftLines.front(), "Abm/G7");
+    for (std::size_t i = 1; i + 1 < leftLines.size(); ++i) {
+      EXPECT_EQ(leftLines[i], MirroredCells(rightLines[i])) << "string " << i;
+    }
+  }
+}
 
 TEST(RunPrinterHelpTest, NamesEveryOption) {
   const Outcome run = RunIn({"--help"}, "", Files::kUnreadableScale);
   EXPECT_EQ(run.out.rfind("Usage: quivanto-print [OPTIONS] [CHORD...]\n", 0), 0u) << run.out;
   for (const char* option : {"--bar", "--transpose N", "--scales FILE", "--tuning-file FILE", "--tuning NOTES",
-                             "--list-scales", "--help", "--version"}) {
+                             "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all", "--inversions",
+                             "--picture FILE", "--dark", "--scale F", "--list-scales", "--list-instruments", "--help",
+                             "--version"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run.err, "");
