@@ -424,6 +424,98 @@ TEST(LeftHandedTest, RowsAreTheMirrorOfRightHandedOnes) {
   }
 }
 
+
+const std::string kCShape = "x 3 2 0 1 0\t-- p1 M3 p5 p1 M3\n";
+const std::string kDorianNone = "quivanto-print: DscDorian is a scale: no voicings\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Voicings, RunPrinterTest,
+    ::testing::Values(
+        Case{"BestOne", {"--voicings", "1", "C"}, "", "C\n" + kCShape, "", 0},
+        Case{"MovedTextIsPrinted", {"--transpose=-2", "--voicings", "1", "D"}, "", "C\n" + kCShape, "", 0},
+        Case{"NoVoicing", {"--voicings", "3", "C7(b9,#9,#11,13)"}, "", "C7(b9,#9,#11,13)\n",
+             "quivanto-print: no voicing of C7(b9,#9,#11,13) on these strings\n", 0},
+        Case{"ScaleGetsNone", {"--voicings", "3", "DscDorian"}, "", "DscDorian\n", kDorianFound + kDorianNone, 0},
+        Case{"ScaleWithBlanksGetsNone", {"--voicings", "3", "D sc Dorian"}, "", "D sc Dorian\n",
+             kDorianFound + "quivanto-print: D sc Dorian is a scale: no voicings\n", 0},
+        Case{"BareScaleGetsNone", {"--voicings", "all", "Dsc"}, "", "Dsc\n",
+             kPrompt + "quivanto-print: Dsc is a scale: no voicings\n", 0},
+        Case{"UndefinedScaleIsAnError", {"--voicings", "2", "EscNone"}, "", "EscNone\n",
+             kUndefined + "quivanto-print: EscNone is a scale: no voicings\n", 1},
+        Case{"FirstLetterFails", {"--voicings", "2", "H7"}, "", "H7\n", kFirstLetter, 1},
+        Case{"InputLines", {"--voicings", "1"}, "C\r\nDscDorian\n\nH7\n", "C\n" + kCShape + "DscDorian\nH7\n",
+             kDorianFound + kDorianNone + kFirstLetter, 1},
+        Case{"BassHoldsATriadOnThreeStrings", {"--instrument", "bass", "--voicings", "1", "C"}, "",
+             "C\nx 3 2 0\t-- p1 M3 p5\n", "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+// Whether the output of a run lists this voicing line.
+bool Lists(const std::vector<std::string>& args, const std::string& line) {
+  const Outcome run = RunIn(args, "", Files::kShipped);
+  EXPECT_EQ(run.status, 0);
+  return ("\n" + run.out).find("\n" + line + "\n") != std::string::npos;
+}
+
+// The search gets the strings, frets and rule of the command line.
+TEST(VoicingsTest, SearchFollowsTheCommandLine) {
+  // A ukulele's high G lies above its C: 0 0 0 3 has C lowest on the preset,
+  // but on G,C,E,A read by names (G lowest in octave 2) G is lowest.
+  EXPECT_TRUE(Lists({"--instrument", "ukulele", "--voicings", "all", "C"}, "0 0 0 3\tp5 p1 M3 p1"));
+  EXPECT_FALSE(Lists({"--tuning", "A,E,C,G", "--voicings", "all", "C"}, "0 0 0 3\tp5 p1 M3 p1"));
+  // Dropped D from the names of --tuning.
+  EXPECT_TRUE(Lists({"--tuning", "E,B,G,D,A,D", "--voicings", "all", "D"}, "0 0 0 2 3 2\tp1 p5 p1 p5 p1 M3"));
+  EXPECT_FALSE(Lists({"--voicings", "all", "D"}, "0 0 0 2 3 2\tp1 p5 p1 p5 p1 M3"));
+  // The open C with E lowest is an inversion.
+  EXPECT_TRUE(Lists({"--inversions", "--voicings", "all", "C"}, "0 3 2 0 1 0\tM3 p1 M3 p5 p1 M3"));
+  EXPECT_FALSE(Lists({"--voicings", "all", "C"}, "0 3 2 0 1 0\tM3 p1 M3 p5 p1 M3"));
+  // The last fret bounds the search.
+  EXPECT_TRUE(Lists({"--instrument", "bass", "--voicings", "all", "C"}, "x 15 14 12\t-- p1 M3 p5"));
+  EXPECT_FALSE(Lists({"--instrument", "bass", "--frets", "12", "--voicings", "all", "C"}, "x 15 14 12\t-- p1 M3 p5"));
+  EXPECT_TRUE(Lists({"--instrument", "bass", "--frets", "15", "--voicings", "all", "C"}, "x 15 14 12\t-- p1 M3 p5"));
+}
+
+TEST(VoicingsTest, AllIsEveryVoicingAndACountCutsTheList) {
+  const Outcome all = RunIn({"--voicings", "all", "Am7"}, "", Files::kShipped);
+  const Outcome many = RunIn({"--voicings", "100000", "Am7"}, "", Files::kShipped);
+  const Outcome three = RunIn({"--voicings", "3", "Am7"}, "", Files::kShipped);
+  const std::vector<std::string> lines = Lines(all.out);
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(many.out, all.out);
+  EXPECT_EQ(Lines(three.out), std::vector<std::string>(lines.begin(), lines.begin() + 4));
+  EXPECT_EQ(lines[0], "Am7");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t tab = lines[i].find('\t');
+    ASSERT_NE(tab, std::string::npos) << lines[i];
+    // Six frets and six labels, each of one or two characters.
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].begin() + tab, ' '), 5) << lines[i];
+    EXPECT_EQ(lines[i].size() - tab - 1, 17u) << lines[i];
+  }
+}
+
+// The threaded bulk path prints what one line at a time prints.
+TEST(VoicingsTest, BulkInputGivesWhatEachLineGives) {
+  const std::vector<std::string> kinds = {"C", "DscDorian", "H7", "C7(b9,#9,#11,13)", "Abm/G7", "C/E"};
+  const std::vector<std::string> args = {"--instrument", "guitar-7", "--voicings", "2"};
+  std::string input, out, err;
+  for (const std::string& k : kinds) {
+    std::vector<std::string> one = args;
+    one.push_back(k);
+    const Outcome run = RunIn(one, "", Files::kShipped);
+    out += run.out;
+    err += run.err;
+  }
+  std::string allOut, allErr;
+  for (int i = 0; i < 1500; ++i) {
+    for (const std::string& k : kinds) input += k + "\n";
+    allOut += out;
+    allErr += err;
+  }
+  const Outcome run = RunIn(args, input, Files::kShipped);
+  EXPECT_EQ(run.out, allOut);
+  EXPECT_EQ(run.err, allErr);
+  EXPECT_EQ(run.status, 1);
+}
+
 TEST(RunPrinterHelpTest, NamesEveryOption) {
   const Outcome run = RunIn({"--help"}, "", Files::kUnreadableScale);
   EXPECT_EQ(run.out.rfind("Usage: quivanto-print [OPTIONS] [CHORD...]\n", 0), 0u) << run.out;

@@ -89,6 +89,17 @@ std::vector<SpecialFileCase> SpecialFileCases() {
       }
     }
   }
+  // Instruments.txt is only ever found, and only read for --instrument: a
+  // preset that cannot be had stops the run.
+  cases.push_back({"InstrumentsFoundMissing", "Instruments.txt", false, PathKind::kMissing, 2,
+                   "quivanto-print: Instruments.txt: not found (looked in {dirs})\n"});
+  cases.push_back({"InstrumentsFoundEmpty", "Instruments.txt", false, PathKind::kEmpty, 2,
+                   "quivanto-print: unknown instrument 'guitar'; known: none\n"});
+  for (const auto& stop : stops) {
+    if (stop.kind == PathKind::kMissing) continue;
+    cases.push_back({std::string("InstrumentsFound") + stop.name, "Instruments.txt", false, stop.kind, 2,
+                     std::string("quivanto-print: Instruments.txt: cannot read {path}: ") + stop.reason + "\n"});
+  }
   return cases;
 }
 
@@ -111,6 +122,7 @@ TEST_P(SpecialFileTest, ReportsTheFileAndGoesOnOrStops) {
   dir.Write("Scale.txt", DorianLibrary());
   dir.Write("Tuning.txt", kTuningLines);
   std::vector<std::string> args = {"CscDorian"};
+  if (c.file == "Instruments.txt") args.insert(args.begin(), {"--instrument", "guitar"});
   std::string path = dir / c.file;
   if (c.named) {
     path = dir / ("named/" + c.file);

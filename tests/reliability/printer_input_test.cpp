@@ -8,6 +8,7 @@
 #include "bad_data.h"
 #include "datafile/data_file.h"
 #include "datafile/temp_dir.h"
+#include "engine/text.h"
 #include "run_printer.h"
 
 namespace quivanto::testing {
@@ -74,6 +75,28 @@ std::vector<InputCase> InputCases() {
        "Try 'quivanto-print --help'.\n"},
       {"TransposeWithoutValue", {"--bar", "C", "--transpose"}, "", 2, "",
        "quivanto-print: --transpose needs a value\nTry 'quivanto-print --help'.\n"},
+      {"TuningOfThreeNotes", {"--tuning", "E,B,G", "C"}, "", 2, "",
+       "quivanto-print: --tuning: 'E,B,G' is not 4 to 8 notes separated by commas\nTry 'quivanto-print --help'.\n"},
+      {"TuningOfNineNotes", {"--tuning=E,B,G,D,A,E,B,F#,C#", "C"}, "", 2, "",
+       "quivanto-print: --tuning: 'E,B,G,D,A,E,B,F#,C#' is not 4 to 8 notes separated by commas\n"
+       "Try 'quivanto-print --help'.\n"},
+      {"TuningOf100000Commas", {"--tuning", std::string(100000, ','), "C"}, "", 2, "",
+       "quivanto-print: --tuning: '" + std::string(100000, ',') +
+           "' is not 4 to 8 notes separated by commas\nTry 'quivanto-print --help'.\n"},
+      {"FretZero", {"--frets", "0", "C"}, "", 2, "",
+       "quivanto-print: --frets: '0' is not a last fret from 12 to 24\nTry 'quivanto-print --help'.\n"},
+      {"Fret99", {"--frets=99", "C"}, "", 2, "",
+       "quivanto-print: --frets: '99' is not a last fret from 12 to 24\nTry 'quivanto-print --help'.\n"},
+      {"FretBeyondInt64", {"--frets", "99999999999999999999", "C"}, "", 2, "",
+       "quivanto-print: --frets: '99999999999999999999' is not a last fret from 12 to 24\n"
+       "Try 'quivanto-print --help'.\n"},
+      {"VoicingsZero", {"--voicings", "0", "C"}, "", 2, "",
+       "quivanto-print: --voicings: '0' is not a positive count or all\nTry 'quivanto-print --help'.\n"},
+      {"VoicingsNotACount", {"--voicings", "x", "C"}, "", 2, "",
+       "quivanto-print: --voicings: 'x' is not a positive count or all\nTry 'quivanto-print --help'.\n"},
+      {"VoicingsBeyondInt64", {"--voicings", "99999999999999999999", "C"}, "", 2, "",
+       "quivanto-print: --voicings: '99999999999999999999' is not a positive count or all\n"
+       "Try 'quivanto-print --help'.\n"},
   };
 }
 
@@ -93,6 +116,86 @@ TEST_P(InputTest, EveryBadInputGivesItsMessageAndSaneOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Printer, InputTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Program" : "InProcess"; });
+
+// Bad instruments files in the current folder; {file} is the file's path as
+// the printer names it.
+struct InstrumentFileCase {
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::vector<InstrumentFileCase> InstrumentFileCases() {
+  const std::string pitch = "is not a pitch from C-1 to G9 (such as E2 or F#1)";
+  const std::string count = "expected a name, 4 to 8 pitches such as E2, and the last fret";
+  const std::string fret = "is not a number from 12 to 24";
+  const std::string unknown = "quivanto-print: unknown instrument 'mine'; known: ";
+  const std::string bar = std::string(kCMajorBar) + "\n";
+  return {
+      {"BadLineIsNamedAndSkipped", "# c\nmine E2 A2 D3 G3 B3 E4 22\nbad E2 A2 H3 G3 22\n",
+       {"--instrument", "mine", "--bar", "C"}, 0, bar,
+       "quivanto-print: {file}:3: 'H3' " + pitch + "\n"},
+      {"PitchBeyondMidiRange", "mine E2 A2 D3 G#9 22\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: 'G#9' " + pitch + "\n" + unknown + "none\n"},
+      {"LastFretBeyondMidiRange", "mine C6 E6 G6 G9 12\nok C6 E6 G6 G8 12\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: the highest string's last fret lies beyond the MIDI range (127)\n" + unknown +
+           "ok\n"},
+      {"TooFewStrings", "mine E2 A2 D3 22\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: " + count + "\n" + unknown + "none\n"},
+      {"TooManyStrings", "mine B0 E1 A1 D2 G2 C3 F3 A#3 D4 24\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: " + count + "\n" + unknown + "none\n"},
+      {"FretZero", "mine E1 A1 D2 G2 0\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: last fret '0' " + fret + "\n" + unknown + "none\n"},
+      {"Fret99", "mine E1 A1 D2 G2 99\n", {"--instrument", "mine", "C"}, 2, "",
+       "quivanto-print: {file}:1: last fret '99' " + fret + "\n" + unknown + "none\n"},
+      {"NameOf1MiB", std::string(1 << 20, 'n') + " E1 A1 D2 G2 20\nmine E1 A1 D2 G2 20\n",
+       {"--instrument", "mine", "--bar", "C"}, 0, bar, ""},
+      {"Cp932AndCrLf", "\x83h E1 A1 D2 G2 20\r\nmine E1 A1 D2 G2 20\r\n", {"--list-instruments"}, 0,
+       "ド  E1 A1 D2 G2  20\nmine  E1 A1 D2 G2  20\n", ""},
+  };
+}
+
+class InstrumentFileTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InstrumentFileTest, EveryBadLineIsNamedAndTheRunStopsOnlyWithoutThePreset) {
+  const bool program = GetParam();
+  for (const InstrumentFileCase& c : InstrumentFileCases()) {
+    SCOPED_TRACE(c.name);
+    GoodFolder folder;
+    folder.dir().Write("Instruments.txt", c.bytes);
+    const PrinterRun r = program ? RunProgram(c.args, "", folder.path()) : RunInProcess(c.args, "", folder.path());
+    std::string err = c.err;
+    ReplaceAll(err, "{file}", program ? "./Instruments.txt" : folder.path() + "/Instruments.txt");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, InstrumentFileTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Program" : "InProcess"; });
+
+// Whatever Instruments.txt holds, a listing is UTF-8 and every message names a line.
+TEST(InstrumentContentTest, RandomFilesGiveListsAndLineMessages) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GoodFolder folder;
+    std::string bytes = RandomBytes(1 << 14, seed);
+    for (std::size_t i = 0; i < bytes.size(); i += 97) bytes[i] = '\n';
+    folder.dir().Write("Instruments.txt", bytes + "\nmine E1 A1 D2 G2 20\n");
+    const PrinterRun r = RunInProcess({"--list-instruments"}, "", folder.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(IsValidUtf8(r.out));
+    EXPECT_NE(r.out.find("mine  E1 A1 D2 G2  20\n"), std::string::npos);
+    const std::string prefix = "quivanto-print: " + folder.path() + "/Instruments.txt:";
+    for (std::size_t p = 0; p < r.err.size(); p = r.err.find('\n', p) + 1) {
+      ASSERT_EQ(r.err.compare(p, prefix.size(), prefix), 0) << r.err.substr(p, 80);
+    }
+  }
+}
 
 TEST(RandomInputTest, EveryLineGivesOneEntryAndEveryMessageIsATitle) {
   GoodFolder folder;
