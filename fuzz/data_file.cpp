@@ -1,5 +1,5 @@
-// Data-file bytes: encoding detection, conversion both ways and line splitting.
-// The whole input is the file's content.
+// Data-file bytes: encoding detection, conversion both ways, line splitting
+// and the instruments parser.  The whole input is the file's content.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "datafile/data_file.h"
 #include "engine/text.h"
+#include "fretboard/instrument.h"
 
 namespace {
 
@@ -35,6 +36,25 @@ bool ReferenceValidUtf8(std::string_view s) {
     i += n;
   }
   return true;
+}
+
+// The same bytes as an instruments file: every preset kept is in range, and
+// every other line that holds a word and is no comment gets one message.
+void CheckInstruments(const std::vector<std::string>& lines) {
+  const InstrumentList list = ParseInstruments(lines, "I");
+  std::size_t entries = 0;
+  for (const std::string& line : lines) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] != '#') ++entries;
+  }
+  Require(list.instruments.size() + list.errors.size() == entries);
+  for (const Instrument& i : list.instruments) {
+    Require(!i.name.empty() && i.name[0] != '#');
+    Require(i.pitches.size() >= kMinStrings && i.pitches.size() <= kMaxStrings);
+    Require(i.lastFret >= kMinLastFret && i.lastFret <= kMaxLastFret);
+    for (int p : i.pitches) Require(p >= 0 && p + i.lastFret <= 127);
+  }
+  for (const std::string& e : list.errors) Require(e.rfind("I:", 0) == 0);
 }
 
 // The text with every CR LF and lone CR made an LF.
@@ -93,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DataFile file = DataFileFromBytes(bytes, "/in/Scale.txt");
   Require(file.ok == (SplitLines(decoded).size() <= kMaxDataFileLines));
   if (file.ok) Require(file.lines == SplitLines(decoded));
+  if (file.ok) CheckInstruments(file.lines);
   return 0;
 }

@@ -1,5 +1,6 @@
-// quivanto-print in-process: arguments, Scale.txt, Tuning.txt and standard
-// input all come from the fuzz input; files live in memory, never on disk.
+// quivanto-print in-process: arguments, Scale.txt, Tuning.txt, Instruments.txt
+// and standard input all come from the fuzz input; files live in memory,
+// never on disk.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -29,6 +30,9 @@ constexpr std::string_view kKnownArgs[] = {
     "/d/Tuning.txt", "--tuning",       "--list-scales",   "--help",       "--version",
     "--",            "--transpose=-1", "--tuning=D,A,F#,D,A,D", "--scales=/d/Missing.txt",
     "9223372036854775807", "-9223372036854775808", "DscDorian", "Abm/G7",
+    "--instrument",  "ukulele",        "--list-instruments", "--frets",   "24",
+    "--left-handed", "--voicings",     "2",               "all",          "--inversions",
+    "--tuning=G,D,A,E", "--tuning=E,B,G,D,A,E,B,F#", "--picture=/d/x.svg", "--dark", "--scale=2",
 };
 
 }  // namespace
@@ -38,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool terminal = input.ConsumeBool();
   const bool haveScales = input.ConsumeBool();
   const bool haveTuning = input.ConsumeBool();
+  const bool haveInstruments = input.ConsumeBool();
   std::vector<std::string> args(input.ConsumeIntegralInRange<std::size_t>(0, 6));
   bool utf8Args = true;
   for (std::string& arg : args) {
@@ -49,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFileSource files;
   if (haveScales) files.Add("/d/Scale.txt", input.ConsumeRandomLengthString(4096));
   if (haveTuning) files.Add("/d/Tuning.txt", input.ConsumeRandomLengthString(256));
+  if (haveInstruments) files.Add("/d/Instruments.txt", input.ConsumeRandomLengthString(1024));
   files.AddUnreadable("/d/Locked.txt", "Permission denied");
 
   PrinterEnvironment env;
