@@ -1,35 +1,24 @@
 // The built program, run as a user would: from an empty folder, finding its
 // data files beside itself.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
-#include "datafile/temp_dir.h"
 #include "expected.h"
+#include "run_program.h"
 
 namespace quivanto {
 namespace {
 
-using testing::ReadBytes;
 using testing::TempDir;
 
-struct Outcome {
-  std::string out, err;
-  int status;
-};
+using Outcome = testing::ProgramRun;
 
 // Runs the shell command line `tail` after the program's path, in an empty
 // folder with an empty data home.
 Outcome RunProgram(const std::string& head, const std::string& tail) {
   TempDir dir;
-  std::filesystem::create_directories(dir / "cwd");
-  const std::string command = "cd '" + (dir / "cwd") + "' && " + head + " env XDG_DATA_HOME='" + dir.path() +
-                              "' HOME='" + dir.path() + "' '" QUIVANTO_PRINT "' " + tail + " >'" + (dir / "out") +
-                              "' 2>'" + (dir / "err") + "'";
-  const int raw = std::system(command.c_str());
-  return {ReadBytes(dir / "out"), ReadBytes(dir / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+  return testing::RunProgramIn(dir, head, QUIVANTO_PRINT, tail);
 }
 
 TEST(ProgramTest, PrintsAnArgumentsDiagram) {
@@ -47,6 +36,16 @@ TEST(ProgramTest, PrintsBarsOfInputLines) {
   EXPECT_NE(run.err.find("scDorian"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_EQ(run.status, 0);
+}
+
+// The build copies Instruments.txt beside the program.
+TEST(ProgramTest, FindsTheShippedInstruments) {
+  const Outcome run = RunProgram("", "--instrument ukulele --voicings 1 C");
+  EXPECT_EQ(run.out.rfind("C\n", 0), 0u) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(RunProgram("", "--list-instruments").out.rfind("guitar  E2 A2 D3 G3 B3 E4  22\n", 0), 0u);
 }
 
 TEST(ProgramTest, BadUsageExitsWithTwo) {
