@@ -1,5 +1,5 @@
-// quivanto-print's work on one line, on one thread: the --bar line and the
-// whole diagram of each chord text of a mixed input.
+// quivanto-print's work on one line, on one thread: the --bar line, the
+// whole diagram and the best five voicings of each chord text of a mixed input.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,10 +22,11 @@ std::vector<std::string> MixedLines() {
   return lines;
 }
 
-void BM_PrintChord(benchmark::State& state, bool barOnly) {
+void BM_PrintChord(benchmark::State& state, bool barOnly, std::size_t voicings = 0) {
   PrintJob job;
   job.library = ShippedLibrary();
   job.barOnly = barOnly;
+  job.voicings = voicings;
   const std::vector<std::string> lines = MixedLines();
   std::size_t i = 0;
   for (auto _ : state) {
@@ -43,5 +44,6 @@ using namespace quivanto::bench;
 
 BENCHMARK_CAPTURE(BM_PrintChord, bar, true)->Name("PrintChord/bar_line");
 BENCHMARK_CAPTURE(BM_PrintChord, diagram, false)->Name("PrintChord/diagram");
+BENCHMARK_CAPTURE(BM_PrintChord, voicings, false, 5)->Name("PrintChord/voicings_5");
 
 BENCHMARK_MAIN();

@@ -48,7 +48,8 @@ ChordOutput PrintChord(std::string_view chord, const PrintJob& job);
 // buffers the caller keeps, and working texts keep their capacity.
 class ChordPrinter {
  public:
-  explicit ChordPrinter(const PrintJob& job) : job_(job), ruler_(FretRuler(job.lastFret, job.leftHanded)) {}
+  explicit ChordPrinter(const PrintJob& job)
+      : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {}
 
   // Appends what PrintChord gives: the text to `out`, the message and a line
   // end to `err`.  True when the message is an error.
