@@ -190,6 +190,11 @@ int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in,
     ForEachInputLine(in, draw);
   }
   std::string error;
+  if (request.chords.empty()) {
+    // An empty picture would look like a drawing that failed.
+    err << kProgram << "no chord text to draw into " << request.path << '\n';
+    return kExitUsage;
+  }
   if (!WritePicture(request, env.data.executableDir, error)) {
     err << kProgram << error << '\n';
     return kExitUsage;

@@ -33,6 +33,8 @@ const std::string kFirstLetter = "Quivanto - [Error]1文字目はA～Gにして�
 const std::string kUndefined = "Quivanto - [エラー]未定義のスケールです Scale.txt参照\n";
 const std::string kPrompt = "Quivanto - scに続けてスケール名を入力 [例]DscDorian\n";
 const std::string kDorianFound = "Quivanto - スケール名 : scDorian ドリアン\n";
+const std::string kDorianNone = "quivanto-print: DscDorian is a scale: no voicings\n";
+const std::string kCShape = "x 3 2 0 1 0\t-- p1 M3 p5 p1 M3\n";
 const std::string kUsageHint = "Try 'quivanto-print --help'.\n";
 const std::string kLookedIn = "(looked in /cwd, /xdg/quivanto, /exe, /share/quivanto)";
 
@@ -256,6 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DarkWithoutPicture", {"--dark", "C"}, "", "", "quivanto-print: --dark needs --picture\n" + kUsageHint, 2},
         Case{"InversionsWithoutVoicings", {"--inversions", "C"}, "", "",
              "quivanto-print: --inversions needs --voicings\n" + kUsageHint, 2},
+        Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "",
+             "quivanto-print: the picture plugin quivanto-picture.so is not installed (looked in /exe, "
+             "/exe/../lib/quivanto)\n", 2},
+        Case{"PictureMessagesBeforeThePlugin", {"--voicings", "2", "--picture", "c.png", "DscDorian", "H7"}, "", "",
+             kDorianFound + kDorianNone + kFirstLetter +
+                 "quivanto-print: the picture plugin quivanto-picture.so is not installed (looked in /exe, "
+                 "/exe/../lib/quivanto)\n", 2},
+        Case{"PictureOfNoChord", {"--picture", "c.svg"}, "\n  \n", "", "quivanto-print: no chord text to draw into c.svg\n",
+             2},
         Case{"EmptyInstrumentName", {"--instrument=", "C"}, "", "",
              "quivanto-print: --instrument needs a name (--list-instruments prints them)\n" + kUsageHint, 2}),
     [](const auto& info) { return info.param.name; });
@@ -425,8 +436,6 @@ TEST(LeftHandedTest, RowsAreTheMirrorOfRightHandedOnes) {
 }
 
 
-const std::string kCShape = "x 3 2 0 1 0\t-- p1 M3 p5 p1 M3\n";
-const std::string kDorianNone = "quivanto-print: DscDorian is a scale: no voicings\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Voicings, RunPrinterTest,
