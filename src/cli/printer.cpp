@@ -56,14 +56,19 @@ class Output {
   std::string out_buf_, err_buf_;
 };
 
+// Where the data files come from: the environment's source or the disk.
+const DataFileSource& FilesOf(const PrinterEnvironment& env) {
+  static const DiskFileSource disk;
+  return env.files ? *env.files : disk;
+}
+
 // The lines of a data file: the one an option names, else the one the lookup
 // finds.  A file that cannot be read is reported and gives false; a lookup
 // that finds nothing is reported as `fallback` and leaves `lines` unset.
 bool LoadLines(const std::optional<std::string>& named, std::string_view name, std::string_view fallback,
                const PrinterEnvironment& env, std::ostream& err,
                std::optional<std::vector<std::string>>& lines) {
-  static const DiskFileSource disk;
-  const DataFileSource& files = env.files ? *env.files : disk;
+  const DataFileSource& files = FilesOf(env);
   DataFile f = named ? files.Read(*named) : files.Find(name, env.data);
   if (f.ok) {
     lines = std::move(f.lines);
@@ -110,14 +115,11 @@ void ForEachInputLine(std::istream& in, Line line) {
   if (!pending.empty()) handle(pending);
 }
 
-
 // The presets of Instruments.txt, found by the lookup.  A bad line is
 // reported and skipped; a file that is missing or cannot be read is reported
 // and gives false.
 bool LoadInstruments(const PrinterEnvironment& env, std::ostream& err, std::vector<Instrument>& instruments) {
-  static const DiskFileSource disk;
-  const DataFileSource& files = env.files ? *env.files : disk;
-  const DataFile f = files.Find("Instruments.txt", env.data);
+  const DataFile f = FilesOf(env).Find("Instruments.txt", env.data);
   if (!f.ok) {
     err << kProgram << f.error << '\n';
     return false;
@@ -189,12 +191,12 @@ int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in,
   } else {
     ForEachInputLine(in, draw);
   }
-  std::string error;
   if (request.chords.empty()) {
     // An empty picture would look like a drawing that failed.
     err << kProgram << "no chord text to draw into " << request.path << '\n';
     return kExitUsage;
   }
+  std::string error;
   if (!WritePicture(request, env.data.executableDir, error)) {
     err << kProgram << error << '\n';
     return kExitUsage;
