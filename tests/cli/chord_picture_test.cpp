@@ -1,0 +1,100 @@
+// What the printer hands the picture plugin for each chord text.
+#include <gtest/gtest.h>
+
+#include "cli/print_chord.h"
+#include "datafile/data_file.h"
+#include "fretboard/instrument.h"
+
+namespace quivanto {
+namespace {
+
+constexpr std::string_view kC = "p1|  |  |  |M3|  |  |p5|  |  |  |  |";
+
+PrintJob Job(std::size_t voicings) {
+  PrintJob job;
+  job.library = ScaleLibrary::FromLines(ReadDataFile(QUIVANTO_TEST_DATA "/scales.txt").lines);
+  job.voicings = voicings;
+  return job;
+}
+
+ChordPicture Picture(const PrintJob& job, std::string_view chord, std::string* messages = nullptr) {
+  ChordPrinter printer(job);
+  ChordPicture picture;
+  std::string err;
+  printer.AppendPicture(chord, picture, err);
+  if (messages) *messages = err;
+  return picture;
+}
+
+TEST(ChordPictureTest, NeckOfTheJobsStringsRightHanded) {
+  PrintJob job = Job(0);
+  job.openNotes = {"e", "bb", "a3", "X", "", "G"};
+  job.pitches = PitchesOfTuning(job.openNotes);
+  job.lastFret = 15;
+  job.leftHanded = true;  // the plugin mirrors; the rows stay right-handed
+  const ChordPicture p = Picture(job, "C");
+  EXPECT_EQ(p.title, "C");
+  EXPECT_EQ(p.openNotes, (std::vector<std::string>{"E", "Bb", "A#", "C", "C", "G"}));
+  EXPECT_EQ(p.rows, InstrumentRows(kC, job.openNotes, 15, false));
+  EXPECT_EQ(p.lastFret, 15);
+  EXPECT_FALSE(p.withBoxes);
+  EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST(ChordPictureTest, TitleAndNotesAreUtf8) {
+  PrintJob job = Job(0);
+  const ChordPicture p = Picture(job, "Cド");
+  EXPECT_EQ(p.title, "Cド");
+  EXPECT_EQ(p.openNotes, (std::vector<std::string>{"E", "B", "G", "D", "A", "E"}));
+}
+
+TEST(ChordPictureTest, BoxesLowStringFirstWithTheirLabels) {
+  const ChordPicture p = Picture(Job(1), "C");
+  ASSERT_TRUE(p.withBoxes);
+  ASSERT_EQ(p.boxes.size(), 1u);
+  EXPECT_EQ(p.boxes[0].frets, (std::vector<int>{-1, 3, 2, 0, 1, 0}));
+  EXPECT_EQ(p.boxes[0].labels, (std::vector<std::string>{"--", "p1", "M3", "p5", "p1", "M3"}));
+  EXPECT_EQ(p.noBoxes, "");
+}
+
+TEST(ChordPictureTest, EveryMissingBoxSaysWhy) {
+  const struct {
+    const char* chord;
+    std::string noBoxes;
+    std::string messages;
+  } cases[] = {
+      {"C7(b9,#9,#11,13)", "no voicing of C7(b9,#9,#11,13) on these strings",
+       "quivanto-print: no voicing of C7(b9,#9,#11,13) on these strings\n"},
+      {"DscDorian", "DscDorian is a scale: no voicings",
+       "Quivanto - スケール名 : scDorian ドリアン\nquivanto-print: DscDorian is a scale: no voicings\n"},
+      {"H7", "Quivanto - [Error]1文字目はA～Gにしてください", "Quivanto - [Error]1文字目はA～Gにしてください\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chord);
+    std::string messages;
+    const ChordPicture p = Picture(Job(3), c.chord, &messages);
+    EXPECT_TRUE(p.withBoxes);
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(p.noBoxes, c.noBoxes);
+    EXPECT_EQ(messages, c.messages);
+  }
+}
+
+// One printer draws many chords: nothing of one is left in the next.
+TEST(ChordPictureTest, APrinterReusedStartsEachPictureAfresh) {
+  const PrintJob job = Job(2);
+  ChordPrinter printer(job);
+  ChordPicture p;
+  std::string err;
+  printer.AppendPicture("C", p, err);
+  ASSERT_EQ(p.boxes.size(), 2u);
+  printer.AppendPicture("DscDorian", p, err);
+  EXPECT_TRUE(p.boxes.empty());
+  EXPECT_EQ(p.title, "DscDorian");
+  printer.AppendPicture("Am", p, err);
+  EXPECT_EQ(p.boxes.size(), 2u);
+  EXPECT_EQ(p.noBoxes, "");
+}
+
+}  // namespace
+}  // namespace quivanto
