@@ -70,10 +70,11 @@ int CountFingers(std::span<const std::int8_t> frets) {
   return counter.fingers;
 }
 
-// The cost's terms; the README's "Voicings" section explains the weights.
+// The cost's terms; the README's "Voicings" section explains the weights,
+// which were fitted to a chord book.
 int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
   const int n = static_cast<int>(frets.size());
-  int low = 99, high = 0, first = -1, last = -1, mutes = 0, opens = 0;
+  int low = 99, high = 0, first = -1, last = -1, mutes = 0, opens = 0, fretted = 0;
   for (int s = 0; s < n; ++s) {
     const int f = frets[s];
     if (f == kMuted) {
@@ -83,17 +84,15 @@ int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
     if (first < 0) first = s;
     last = s;
     if (f == 0) ++opens;
-    if (f > 0) low = std::min(low, f), high = std::max(high, f);
+    if (f > 0) low = std::min(low, f), high = std::max(high, f), ++fretted;
   }
   const int position = high == 0 ? 0 : low;
   const int span = high == 0 ? 0 : high - low;
   int inner = 0;
   for (int s = first; s <= last; ++s) inner += frets[s] == kMuted;
-  const int treble = n - 1 - last;
-  int cost = 3 * position + 2 * span + 2 * fingers + 3 * mutes + 4 * inner + 2 * treble;
-  if (position > 4) cost += 2 * opens;
-  if (fifthLeftOut) cost += 2;
-  return cost;
+  const bool barre = fretted > fingers;
+  return 6 * position + 4 * span + fingers + 6 * (mutes - inner) + 9 * inner +
+         opens * std::max(0, position - 2) + (fifthLeftOut ? 7 : 0) + (barre ? 2 : 0);
 }
 
 // Depth-first over the strings, low string first, for one window of frets.
