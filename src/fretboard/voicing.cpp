@@ -35,7 +35,7 @@ bool ReadBar(std::string_view bar, BarTones& out) {
   }
   out.required = out.tones;
   if (std::popcount(out.tones) >= 4) out.required &= ~fifths;
-  return out.tones != 0;
+  return true;
 }
 
 bool FitsQuery(const VoicingQuery& q) {
@@ -254,7 +254,7 @@ class Search {
 std::vector<Voicing> FindVoicings(const VoicingQuery& query) {
   std::vector<Voicing> found;
   BarTones bar;
-  if (!FitsQuery(query) || !ReadBar(query.bar, bar)) return found;
+  if (!FitsQuery(query) || !ReadBar(query.bar, bar) || bar.tones == 0) return found;
   found.reserve(256);
   Search search(query, bar, found);
   for (int low = 0; low <= query.lastFret; ++low) search.Window(low);
