@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/harmony.h"
+#include "fretboard/instrument.h"
+#include "fretboard/voicing.h"
+#include "test_bars.h"
+#include "voicing_rules.h"
+
+namespace quivanto {
+namespace {
+
+using testing::Abs;
+using testing::ReferenceRule;
+using testing::ShapeOf;
+
+const std::vector<int> kGuitar = {40, 45, 50, 55, 59, 64};
+const std::vector<int> kDroppedD = {38, 45, 50, 55, 59, 64};
+const std::vector<int> kUkulele = {67, 60, 64, 69};  // G4 C4 E4 A4, re-entrant
+const std::vector<int> kBass = {28, 33, 38, 43};     // E1 A1 D2 G2
+const std::vector<int> kEightString = {30, 35, 40, 45, 50, 55, 59, 64};
+
+std::string Bar(std::string_view chord) {
+  const ScaleLibrary library;
+  NoLookupEffects effects;
+  std::string bar;
+  ChordToBar(chord, bar, library, effects);
+  return bar;
+}
+
+std::vector<std::string> Texts(const std::vector<Voicing>& voicings, std::size_t count) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < count && i < voicings.size(); ++i) texts.push_back(FretText(voicings[i]));
+  return texts;
+}
+
+// ---- the rules, shape by shape, at each boundary ----
+
+struct RuleCase {
+  std::string name;
+  std::string chord;
+  std::string frets;
+  int rule;  // first broken, 0 for none
+  bool inversions = false;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+
+class RuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTest, FirstBrokenRule) {
+  const auto& c = GetParam();
+  const std::string bar = Bar(c.chord);
+  const std::vector<std::int8_t> frets = ShapeOf(c.frets);
+  VoicingQuery query{bar, kGuitar, kStandardLastFret, c.inversions};
+  EXPECT_EQ(BrokenRule(frets, query), c.rule);
+  EXPECT_EQ(ReferenceRule(frets, query), c.rule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guitar, RuleTest,
+    ::testing::Values(
+        RuleCase{"open_C", "C", "x 3 2 0 1 0", 0},
+        RuleCase{"F_on_the_high_E_is_no_tone_of_C", "C", "x 3 2 0 1 1", 1},
+        RuleCase{"missing_third_fails", "C", "x 3 5 5 x x", 2},
+        RuleCase{"missing_fifth_of_a_triad_fails", "C", "x 3 2 x 1 x", 2},
+        RuleCase{"missing_fifth_of_four_tones_passes", "C7", "x 3 2 3 1 x", 0},
+        RuleCase{"missing_seventh_fails", "C7", "x 3 2 0 1 0", 2},
+        RuleCase{"G_lowest_fails_for_C", "C", "3 3 2 0 1 0", 3},
+        RuleCase{"G_lowest_passes_with_inversions", "C", "3 3 2 0 1 0", 0, true},
+        RuleCase{"no_root_in_the_bar_any_tone_lowest", "Comit1", "x x 2 0 x 0", 0},
+        RuleCase{"slash_bass_lowest", "C/E", "0 3 2 0 1 0", 0},
+        RuleCase{"root_under_a_slash_bass_fails", "C/E", "x 3 2 0 1 0", 3},
+        RuleCase{"two_strings_fail", "Comit5", "x 3 2 x x x", 4},
+        RuleCase{"three_strings_pass", "Comit5", "x 3 2 x 1 x", 0},
+        RuleCase{"span_3_passes", "C", "x 3 2 0 5 0", 0},
+        RuleCase{"span_4_fails", "C", "x 3 5 0 1 0", 5},
+        RuleCase{"open_strings_stay_out_of_the_span", "C", "8 10 10 9 8 0", 0},
+        RuleCase{"one_inner_mute_passes", "C", "8 x 10 9 8 8", 0},
+        RuleCase{"two_inner_mutes_fail", "C", "8 x x 9 8 8", 6},
+        RuleCase{"outer_mutes_do_not_count", "C", "x x 10 9 8 x", 0},
+        RuleCase{"four_fingers_pass", "C7", "x 3 2 3 1 0", 0},
+        RuleCase{"five_fingers_fail", "C7", "x 3 2 3 1 3", 7},
+        RuleCase{"barre_under_higher_frets_is_one_finger", "F", "1 3 3 2 1 1", 0},
+        RuleCase{"muted_string_inside_a_run", "C7", "x 3 2 3 x 3", 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BrokenRuleTest, FretsThatDoNotFitTheQueryAreRefused) {
+  const std::string bar = Bar("C");
+  const VoicingQuery query{bar, kGuitar, 12, false};
+  EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 1"), query), -1);
+  EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 13 0"), query), -1);
+  EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 -2 1 0"), query), -1);
+  const VoicingQuery shortBar{std::string_view(bar).substr(0, 35), kGuitar, 12, false};
+  EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 1 0"), shortBar), -1);
+}
+
+struct FingerCase {
+  std::string frets;
+  int fingers;
+};
+
+TEST(FingerRunsTest, CountsOneFingerPerRun) {
+  for (const auto& c : {FingerCase{"3 3 2 3 3 3", 3}, FingerCase{"x 3 2 0 1 0", 3}, FingerCase{"1 3 3 2 1 1", 3},
+                        FingerCase{"x 3 x 3 x 3", 1}, FingerCase{"x 3 2 3 1 3", 5}, FingerCase{"0 0 0 0 0 0", 0}}) {
+    EXPECT_EQ(static_cast<int>(FingerRuns(ShapeOf(c.frets)).size()), c.fingers) << c.frets;
+  }
+}
+
+// ---- the search against every fret combination ----
+
+struct CompleteCase {
+  std::string name;
+  std::string chord;
+  std::vector<int> pitches;
+  int lastFret;
+  bool inversions = false;
+};
+
+void PrintTo(const CompleteCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+
+class CompletenessTest : public ::testing::TestWithParam<CompleteCase> {};
+
+TEST_P(CompletenessTest, ListsExactlyTheShapesThatObeyTheRules) {
+  const auto& c = GetParam();
+  const std::string bar = Bar(c.chord);
+  const VoicingQuery query{bar, c.pitches, c.lastFret, c.inversions};
+  const std::vector<Voicing> found = FindVoicings(query);
+
+  std::set<std::string> expected;
+  testing::ForEveryShape(static_cast<int>(c.pitches.size()), c.lastFret, [&](const std::vector<std::int8_t>& f) {
+    if (ReferenceRule(f, query) == 0) expected.insert(testing::ShapeText(f));
+  });
+  std::multiset<std::string> listed;
+  for (const Voicing& v : found) listed.insert(FretText(v));
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), expected);
+  EXPECT_EQ(listed.size(), expected.size()) << "a voicing is listed twice";
+  EXPECT_FALSE(expected.empty());
+
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].cost, VoicingCost(found[i].Frets(), bar, c.pitches)) << FretText(found[i]);
+    if (i == 0) continue;
+    const bool ordered = found[i - 1].cost < found[i].cost ||
+                         (found[i - 1].cost == found[i].cost && found[i - 1].frets < found[i].frets);
+    EXPECT_TRUE(ordered) << FretText(found[i - 1]) << " before " << FretText(found[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallNecks, CompletenessTest,
+    ::testing::Values(CompleteCase{"C_guitar", "C", kGuitar, 5},
+                      CompleteCase{"C7_guitar_four_tones", "C7", kGuitar, 5},
+                      CompleteCase{"Cm7b5_guitar", "Cm7b5", kGuitar, 6},
+                      CompleteCase{"C_over_E", "C/E", kGuitar, 5},
+                      CompleteCase{"Abm_over_G7", "Abm/G7", kGuitar, 5},
+                      CompleteCase{"C_inversions", "C", kGuitar, 5, true},
+                      CompleteCase{"no_root", "Comit1", kGuitar, 5},
+                      CompleteCase{"D_dropped_D", "D", kDroppedD, 5},
+                      CompleteCase{"C_ukulele_re_entrant", "C", kUkulele, 12},
+                      CompleteCase{"G7_ukulele_inversions", "G7", kUkulele, 12, true},
+                      CompleteCase{"C_four_string_bass", "C", kBass, 12},
+                      CompleteCase{"E_eight_strings", "E", kEightString, 3}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- what the search gives for chords a player knows ----
+
+TEST(FindVoicingsTest, SlashAndUpperStructureStartOnTheBass) {
+  struct Case {
+    std::string chord;
+    int bassPitchClass;
+  };
+  for (const auto& c : {Case{"C/E", 4}, Case{"Abm/G7", 7}, Case{"CM7/Gm", 7}}) {
+    const std::string bar = Bar(c.chord);
+    const std::vector<Voicing> found = FindVoicings({bar, kGuitar});
+    ASSERT_FALSE(found.empty()) << c.chord;
+    for (const Voicing& v : found) {
+      int lowest = 1000;
+      for (std::size_t s = 0; s < kGuitar.size(); ++s) {
+        if (v.frets[s] != kMuted) lowest = std::min(lowest, kGuitar[s] + v.frets[s]);
+      }
+      EXPECT_EQ(lowest % 12, c.bassPitchClass) << c.chord << " " << FretText(v);
+    }
+  }
+}
+
+TEST(FindVoicingsTest, InversionsLetAnyToneBeLowest) {
+  const std::string bar = Bar("C");
+  const std::vector<Voicing> rooted = FindVoicings({bar, kGuitar});
+  const std::vector<Voicing> any = FindVoicings({bar, kGuitar, kStandardLastFret, true});
+  const auto has = [](const std::vector<Voicing>& list, std::string_view text) {
+    return std::any_of(list.begin(), list.end(), [&](const Voicing& v) { return FretText(v) == text; });
+  };
+  EXPECT_FALSE(has(rooted, "3 3 2 0 1 0"));
+  EXPECT_TRUE(has(any, "3 3 2 0 1 0"));
+  EXPECT_TRUE(has(any, "0 3 2 0 1 0"));
+  EXPECT_GT(any.size(), rooted.size());
+  for (const Voicing& v : rooted) EXPECT_TRUE(has(any, FretText(v))) << FretText(v);
+}
+
+struct RankCase {
+  std::string name;
+  std::string chord;
+  std::vector<int> pitches;
+  int lastFret;
+  std::string shape;
+  std::size_t within;  // the shape is among the first `within`
+};
+
+void PrintTo(const RankCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+
+class RankTest : public ::testing::TestWithParam<RankCase> {};
+
+TEST_P(RankTest, PutsTheShapePlayersLearnFirstNearTheTop) {
+  const auto& c = GetParam();
+  const std::string bar = Bar(c.chord);
+  const std::vector<std::string> top = Texts(FindVoicings({bar, c.pitches, c.lastFret}), c.within);
+  EXPECT_NE(std::find(top.begin(), top.end(), c.shape), top.end()) << ::testing::PrintToString(top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownShapes, RankTest,
+    ::testing::Values(RankCase{"open_C_first", "C", kGuitar, 22, "x 3 2 0 1 0", 1},
+                      RankCase{"F_barre", "F", kGuitar, 22, "1 3 3 2 1 1", 3},
+                      RankCase{"Bm7b5_on_the_A_string", "Bm7b5", kGuitar, 22, "x 2 3 2 3 x", 5},
+                      RankCase{"open_E7_first", "E7", kGuitar, 22, "0 2 0 1 0 0", 1},
+                      RankCase{"open_Am_first", "Am", kGuitar, 22, "x 0 2 2 1 0", 1},
+                      RankCase{"D_on_six_strings_in_dropped_D", "D", kDroppedD, 22, "0 0 0 2 3 2", 1},
+                      RankCase{"ukulele_C", "C", kUkulele, 15, "0 0 0 3", 3},
+                      RankCase{"bass_C_on_three_strings", "C", kBass, 24, "x 3 2 0", 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FindVoicingsTest, ReEntrantTuningJudgesTheLowestNoteByPitch) {
+  // G4 C4 E4 A4: the C string sounds lowest, so 0 0 0 3 keeps C lowest.
+  const std::string bar = Bar("C");
+  const std::vector<std::string> all = Texts(FindVoicings({bar, kUkulele, 15}), 1000);
+  EXPECT_NE(std::find(all.begin(), all.end(), "0 0 0 3"), all.end());
+  // E lowest (the C string at 4) is not C major in root position.
+  EXPECT_EQ(std::find(all.begin(), all.end(), "0 4 0 3"), all.end());
+}
+
+TEST(FindVoicingsTest, BadQueriesGiveNothing) {
+  const std::string bar = Bar("C");
+  const std::vector<int> three = {40, 45, 50};
+  const std::vector<int> nine = {35, 40, 45, 50, 55, 59, 64, 69, 74};
+  EXPECT_TRUE(FindVoicings({std::string_view(bar).substr(0, 35), kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({bar + "p1|", kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({testing::BlankBar(), kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({bar, three}).empty());
+  EXPECT_TRUE(FindVoicings({bar, nine}).empty());
+  EXPECT_TRUE(FindVoicings({bar, kGuitar, 25}).empty());
+  EXPECT_TRUE(FindVoicings({bar, kGuitar, -1}).empty());
+  // Six tones besides the fifth cannot sound within four frets.
+  EXPECT_TRUE(FindVoicings({Bar("C7(b9,#9,#11,13)"), kGuitar}).empty());
+}
+
+TEST(FindVoicingsTest, AnyLabelInTheBarIsATone) {
+  // C, E and G labelled with church-mode names: no p1, so any may be lowest.
+  constexpr std::string_view kModes = "Io|  |  |  |Ph|  |  |Mi|  |  |  |  |";
+  const std::vector<Voicing> found = FindVoicings({kModes, kGuitar, 5});
+  ASSERT_FALSE(found.empty());
+  const VoicingQuery query{kModes, kGuitar, 5, false};
+  EXPECT_EQ(BrokenRule(ShapeOf("3 3 2 0 1 0"), query), 0);
+  for (const Voicing& v : found) EXPECT_EQ(ReferenceRule(v.Frets(), query), 0) << FretText(v);
+}
+
+TEST(FindVoicingsTest, CostOfTheOpenC) {
+  // 6 x position 1 + 4 x span 2 + 3 fingers + 6 x one outer mute.
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 23);
+  // The barre: 6 x 1 + 4 x 2 + 3 fingers + 2 for the barre.
+  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 19);
+}
+
+}  // namespace
+}  // namespace quivanto
