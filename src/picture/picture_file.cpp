@@ -46,6 +46,7 @@ QByteArray Svg(const PictureRequest& request, QSize size) {
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(96);  // one unit a CSS pixel
   svg.setTitle(QString::fromStdString(TitleOf(request.chords)));
   svg.setDescription(QStringLiteral("Quivanto"));
   QPainter painter(&svg);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const std::string suffix = style.dark ? "-dark" : "";
 
   std::string error;
-  const PictureRequest neck{folder + "/neck" + suffix + ".png", {testing::SixStringChord("Abm/G7")}, style};
+  const PictureRequest neck{folder + "/neck" + suffix + (std::getenv("SVG") ? ".svg" : ".png"), {testing::SixStringChord("Abm/G7")}, style};
   ChordPicture c = testing::SixStringChord("C");
   c.withBoxes = true;
   for (const std::vector<int>& frets : std::vector<std::vector<int>>{
