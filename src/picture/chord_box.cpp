@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fretboard/voicing.h"
 #include "picture/dot.h"
 #include "picture/picture.h"
 
@@ -46,6 +45,37 @@ int FirstBoxFret(const std::vector<int>& frets) {
     high = std::max(high, f);
   }
   return high <= kBoxFrets ? 1 : low;
+}
+
+std::vector<FingerRun> BarsOf(const std::vector<int>& frets) {
+  constexpr int kFingers = 4;
+  const std::vector<std::int8_t> narrow(frets.begin(), frets.end());
+  const std::vector<FingerRun> runs = FingerRuns(narrow);
+  int fingers = 0;
+  int lowest = 0;
+  for (const FingerRun& run : runs) {
+    fingers += run.pressed;
+    lowest = lowest == 0 ? run.fret : std::min(lowest, run.fret);
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].pressed > 1) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if ((runs[a].fret == lowest) != (runs[b].fret == lowest)) return runs[a].fret == lowest;
+    return runs[a].pressed > runs[b].pressed;
+  });
+  std::vector<bool> bar(runs.size());
+  for (std::size_t i : order) {
+    if (fingers <= kFingers) break;
+    bar[i] = true;
+    fingers -= runs[i].pressed - 1;
+  }
+  std::vector<FingerRun> bars;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (bar[i]) bars.push_back(runs[i]);
+  }
+  return bars;
 }
 
 double BoxLayout::StringX(int string) const {
@@ -115,9 +145,8 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
   }
 
   const int lastShown = b.firstFret + kBoxFrets - 1;
-  std::vector<std::int8_t> frets(box.frets.begin(), box.frets.end());
-  for (const FingerRun& run : FingerRuns(frets)) {
-    if (run.pressed < 2 || run.fret < b.firstFret || run.fret > lastShown) continue;
+  for (const FingerRun& run : BarsOf(box.frets)) {
+    if (run.fret < b.firstFret || run.fret > lastShown) continue;
     const double x0 = std::min(b.StringX(run.low), b.StringX(run.high)) - kDotRadius;
     const double x1 = std::max(b.StringX(run.low), b.StringX(run.high)) + kDotRadius;
     const double y = b.RowY(run.fret);

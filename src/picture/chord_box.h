@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fretboard/voicing.h"
 #include "picture/picture_data.h"
 
 namespace quivanto::picture {
@@ -33,6 +34,14 @@ struct BoxLayout {
 // kBoxFrets frets, else the voicing's lowest fretted fret.
 //   FirstBoxFret({-1,3,2,0,1,0}) == 1, FirstBoxFret({-1,5,7,7,6,5}) == 5
 int FirstBoxFret(const std::vector<int>& frets);
+
+// The finger runs (FingerRuns) drawn as a bar: none while every pressed
+// string can have a finger of its own (four at most); beyond that, runs of
+// more than one pressed string become bars, the run at the lowest fret
+// first (the index finger), then those of most strings, until four fingers
+// suffice.  So 1 3 3 2 1 1 shows one bar, at fret 1, and 8 x 9 9 8 x none.
+//   BarsOf({1,3,3,2,1,1}) == {{fret 1, strings 0-5, pressed 3}}
+std::vector<FingerRun> BarsOf(const std::vector<int>& frets);
 
 // The layout of one box.  BoxLayoutOf(<six strings>, {}).width == 138
 BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style);
