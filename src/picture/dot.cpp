@@ -16,11 +16,12 @@ std::string CellLabel(std::string_view cell) {
 
 void PaintCentredText(QPainter& painter, QPointF centre, std::string_view utf8, const QFont& font,
                       const QColor& colour) {
-  // A box wide enough for any label; drawText centres within it.
-  const double half = 4 * font.pixelSize();
+  // drawText centres within the box and, told so, draws beyond it.
+  const double half = font.pixelSize();
   painter.setFont(font);
   painter.setPen(colour);
-  painter.drawText(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half), Qt::AlignCenter,
+  painter.drawText(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half),
+                   Qt::AlignCenter | Qt::TextDontClip,
                    QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
