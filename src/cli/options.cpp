@@ -5,6 +5,7 @@
 
 #include "datafile/data_file.h"
 #include "cli/print_chord.h"
+#include "engine/text.h"
 #include "fretboard/instrument.h"
 
 namespace quivanto {
@@ -84,8 +85,9 @@ std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning
   return "";
 }
 
+// The ending in any letter case, as the picture plugin reads it.
 bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+  return text.size() >= end.size() && AsciiLower(text.substr(text.size() - end.size())) == end;
 }
 
 enum class Option {

@@ -34,6 +34,8 @@ const std::string kUndefined = "Quivanto - [エラー]未定義のスケール�
 const std::string kPrompt = "Quivanto - scに続けてスケール名を入力 [例]DscDorian\n";
 const std::string kDorianFound = "Quivanto - スケール名 : scDorian ドリアン\n";
 const std::string kDorianNone = "quivanto-print: DscDorian is a scale: no voicings\n";
+const std::string kNoPlugin =
+    "quivanto-print: the picture plugin quivanto-picture.so is not installed (looked in /exe, /exe/../lib/quivanto)\n";
 const std::string kCShape = "x 3 2 0 1 0\t-- p1 M3 p5 p1 M3\n";
 const std::string kUsageHint = "Try 'quivanto-print --help'.\n";
 const std::string kLookedIn = "(looked in /cwd, /xdg/quivanto, /exe, /share/quivanto)";
@@ -258,13 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DarkWithoutPicture", {"--dark", "C"}, "", "", "quivanto-print: --dark needs --picture\n" + kUsageHint, 2},
         Case{"InversionsWithoutVoicings", {"--inversions", "C"}, "", "",
              "quivanto-print: --inversions needs --voicings\n" + kUsageHint, 2},
-        Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "",
-             "quivanto-print: the picture plugin quivanto-picture.so is not installed (looked in /exe, "
-             "/exe/../lib/quivanto)\n", 2},
+        Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "", kNoPlugin, 2},
         Case{"PictureMessagesBeforeThePlugin", {"--voicings", "2", "--picture", "c.png", "DscDorian", "H7"}, "", "",
-             kDorianFound + kDorianNone + kFirstLetter +
-                 "quivanto-print: the picture plugin quivanto-picture.so is not installed (looked in /exe, "
-                 "/exe/../lib/quivanto)\n", 2},
+             kDorianFound + kDorianNone + kFirstLetter + kNoPlugin, 2},
+        Case{"PictureEndingInCapitals", {"--picture", "C.SVG", "C"}, "", "", kNoPlugin, 2},
+        Case{"ScaleOfAPngInCapitals", {"--picture", "C.Png", "--scale", "1", "C"}, "", "", kNoPlugin, 2},
         Case{"PictureOfNoChord", {"--picture", "c.svg"}, "\n  \n", "", "quivanto-print: no chord text to draw into c.svg\n",
              2},
         Case{"EmptyInstrumentName", {"--instrument=", "C"}, "", "",
