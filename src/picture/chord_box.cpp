@@ -1,0 +1,177 @@
+#include "picture/chord_box.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+#include "picture/dot.h"
+#include "picture/picture.h"
+
+namespace quivanto::picture {
+
+namespace {
+
+constexpr double kSide = 24;  // room for the first fret's number, either side
+constexpr double kStringGap = 18;
+constexpr double kRowHeight = 22;
+constexpr double kTop = 6;
+constexpr double kMarkHeight = 18;
+constexpr double kOpenLabelHeight = 16;
+constexpr double kCaptionHeight = 16;
+constexpr double kBottom = 8;
+constexpr double kDotRadius = 8;
+
+std::string FretsText(const std::vector<int>& frets) {
+  std::string text;
+  for (int f : frets) {
+    if (!text.empty()) text += ' ';
+    text += f < 0 ? std::string("x") : std::to_string(f);
+  }
+  return text;
+}
+
+std::string LabelOf(const BoxPicture& box, int string) {
+  return string < static_cast<int>(box.labels.size()) ? box.labels[string] : std::string();
+}
+
+}  // namespace
+
+int FirstBoxFret(const std::vector<int>& frets) {
+  int low = 0;
+  int high = 0;
+  for (int f : frets) {
+    if (f <= 0) continue;
+    low = low == 0 ? f : std::min(low, f);
+    high = std::max(high, f);
+  }
+  return high <= kBoxFrets ? 1 : low;
+}
+
+std::vector<FingerRun> BarsOf(const std::vector<int>& frets) {
+  constexpr int kFingers = 4;
+  const std::vector<std::int8_t> narrow(frets.begin(), frets.end());
+  const std::vector<FingerRun> runs = FingerRuns(narrow);
+  int fingers = 0;
+  int lowest = 0;
+  for (const FingerRun& run : runs) {
+    fingers += run.pressed;
+    lowest = lowest == 0 ? run.fret : std::min(lowest, run.fret);
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].pressed > 1) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if ((runs[a].fret == lowest) != (runs[b].fret == lowest)) return runs[a].fret == lowest;
+    return runs[a].pressed > runs[b].pressed;
+  });
+  std::vector<bool> bar(runs.size());
+  for (std::size_t i : order) {
+    if (fingers <= kFingers) break;
+    bar[i] = true;
+    fingers -= runs[i].pressed - 1;
+  }
+  std::vector<FingerRun> bars;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (bar[i]) bars.push_back(runs[i]);
+  }
+  return bars;
+}
+
+double BoxLayout::StringX(int string) const {
+  const int column = leftHanded ? strings - 1 - string : string;
+  return kSide + kStringGap * column;
+}
+
+double BoxLayout::GridTop() const { return kTop + kMarkHeight; }
+double BoxLayout::GridBottom() const { return GridTop() + kRowHeight * kBoxFrets; }
+double BoxLayout::RowY(int fret) const { return GridTop() + kRowHeight * (fret - firstFret + 0.5); }
+double BoxLayout::MarkY() const { return kTop + kMarkHeight / 2; }
+double BoxLayout::OpenLabelY() const { return GridBottom() + kOpenLabelHeight / 2 + 1; }
+double BoxLayout::CaptionY() const { return GridBottom() + kOpenLabelHeight + kCaptionHeight / 2 + 1; }
+
+BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style) {
+  BoxLayout layout;
+  layout.strings = static_cast<int>(box.frets.size());
+  layout.firstFret = FirstBoxFret(box.frets);
+  layout.leftHanded = style.leftHanded;
+  const QSizeF size = BoxSize(layout.strings);
+  layout.width = size.width();
+  layout.height = size.height();
+  return layout;
+}
+
+QSizeF BoxSize(int strings) {
+  return {2 * kSide + kStringGap * std::max(strings - 1, 0),
+          kTop + kMarkHeight + kRowHeight * kBoxFrets + kOpenLabelHeight + kCaptionHeight + kBottom};
+}
+
+int BoxesThatFit(double width, int strings) {
+  const double box = BoxSize(strings).width();
+  return width > 0 ? static_cast<int>(width / box) : 0;
+}
+
+void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& style) {
+  const Theme& theme = ThemeOf(style);
+  const BoxLayout b = BoxLayoutOf(box, style);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(QRectF(0, 0, b.width, b.height), theme.page);
+  if (b.strings == 0) {
+    painter.restore();
+    return;
+  }
+  const double left = std::min(b.StringX(0), b.StringX(b.strings - 1));
+  const double right = std::max(b.StringX(0), b.StringX(b.strings - 1));
+  painter.fillRect(QRectF(QPointF(left, b.GridTop()), QPointF(right, b.GridBottom())), theme.board);
+
+  painter.setPen(QPen(theme.fret, 1.5));
+  for (int row = b.ShowsNut() ? 1 : 0; row <= kBoxFrets; ++row) {
+    const double y = b.GridTop() + kRowHeight * row;
+    painter.drawLine(QPointF(left, y), QPointF(right, y));
+  }
+  if (b.ShowsNut()) {
+    painter.setPen(QPen(theme.nut, 4, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(left - 0.75, b.GridTop()), QPointF(right + 0.75, b.GridTop()));
+  } else {
+    // The number beside the first fret, on the side of the low string.
+    const double x = b.leftHanded ? right + kSide / 2 + 2 : left - kSide / 2 - 2;
+    PaintCentredText(painter, QPointF(x, b.RowY(b.firstFret)), std::to_string(b.firstFret), TextFont(12),
+                     theme.number);
+  }
+  painter.setPen(QPen(theme.string, 1.2));
+  for (int s = 0; s < b.strings; ++s) {
+    painter.drawLine(QPointF(b.StringX(s), b.GridTop()), QPointF(b.StringX(s), b.GridBottom()));
+  }
+
+  const int lastShown = b.firstFret + kBoxFrets - 1;
+  for (const FingerRun& run : BarsOf(box.frets)) {
+    if (run.fret < b.firstFret || run.fret > lastShown) continue;
+    const double x0 = std::min(b.StringX(run.low), b.StringX(run.high)) - kDotRadius;
+    const double x1 = std::max(b.StringX(run.low), b.StringX(run.high)) + kDotRadius;
+    const double y = b.RowY(run.fret);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme.barre);
+    painter.drawRoundedRect(QRectF(x0, y - kDotRadius * 0.8, x1 - x0, kDotRadius * 1.6), kDotRadius * 0.8,
+                            kDotRadius * 0.8);
+  }
+
+  for (int s = 0; s < b.strings; ++s) {
+    const int fret = box.frets[s];
+    const double x = b.StringX(s);
+    if (fret < 0) {
+      PaintCentredText(painter, QPointF(x, b.MarkY()), "x", TextFont(14), theme.text);
+    } else if (fret == 0) {
+      PaintCentredText(painter, QPointF(x, b.MarkY()), "o", TextFont(14), theme.text);
+      const std::string label = LabelOf(box, s);
+      PaintCentredText(painter, QPointF(x, b.OpenLabelY()), label, LabelFont(10),
+                       label == "p1" ? theme.root : theme.text);
+    } else if (fret <= lastShown) {
+      PaintDot(painter, QPointF(x, b.RowY(fret)), kDotRadius, LabelOf(box, s), theme);
+    }
+  }
+  PaintCentredText(painter, QPointF(b.width / 2, b.CaptionY()), FretsText(box.frets), TextFont(11), theme.text);
+  painter.restore();
+}
+
+}  // namespace quivanto::picture

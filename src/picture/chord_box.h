@@ -1,0 +1,49 @@
+// Where a chord box puts things: strings upright, the low string on the
+// left (right when left-handed), frets downwards from the box's first fret.
+#pragma once
+
+#include <vector>
+
+#include "fretboard/voicing.h"
+#include "picture/picture_data.h"
+
+namespace quivanto::picture {
+
+inline constexpr int kBoxFrets = 5;
+
+struct BoxLayout {
+  int strings = 0;
+  int firstFret = 1;  // the fret of the top row; 1 draws the nut
+  bool leftHanded = false;
+  double width = 0;
+  double height = 0;
+
+  // Centre line of a string; 0 is the low string.
+  double StringX(int string) const;
+  // Centre of a fret's row, where its dots sit.
+  double RowY(int fret) const;
+  double GridTop() const;     // the nut or the line above the first fret
+  double GridBottom() const;
+  double MarkY() const;       // where x and o stand
+  double OpenLabelY() const;  // where an open string's label stands
+  double CaptionY() const;    // the frets as text
+  bool ShowsNut() const { return firstFret == 1; }
+};
+
+// The box's first fret: 1 when every fretted note lies within the first
+// kBoxFrets frets, else the voicing's lowest fretted fret.
+//   FirstBoxFret({-1,3,2,0,1,0}) == 1, FirstBoxFret({-1,5,7,7,6,5}) == 5
+int FirstBoxFret(const std::vector<int>& frets);
+
+// The finger runs (FingerRuns) drawn as a bar: none while every pressed
+// string can have a finger of its own (four at most); beyond that, runs of
+// more than one pressed string become bars, the run at the lowest fret
+// first (the index finger), then those of most strings, until four fingers
+// suffice.  So 1 3 3 2 1 1 shows one bar, at fret 1, and 8 x 9 9 8 x none.
+//   BarsOf({1,3,3,2,1,1}) == {{fret 1, strings 0-5, pressed 3}}
+std::vector<FingerRun> BarsOf(const std::vector<int>& frets);
+
+// The layout of one box.  BoxLayoutOf(<six strings>, {}).width == 138
+BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style);
+
+}  // namespace quivanto::picture

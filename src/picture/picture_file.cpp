@@ -1,0 +1,100 @@
+// Pictures as files: SVG through QSvgGenerator, PNG through QImage, both
+// painted in memory first and then written whole.
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "engine/text.h"
+#include "picture/picture.h"
+#include "picture/theme.h"
+#include "picture/whole_file.h"
+
+namespace quivanto::picture {
+
+namespace {
+
+constexpr double kMaxScale = 8;
+
+enum class Format { kUnknown, kSvg, kPng };
+
+Format FormatOf(const std::string& path) {
+  const std::string lower = AsciiLower(path);
+  const auto endsWith = [&](std::string_view ending) {
+    return lower.size() > ending.size() && lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+  };
+  if (endsWith(".svg")) return Format::kSvg;
+  if (endsWith(".png")) return Format::kPng;
+  return Format::kUnknown;
+}
+
+std::string TitleOf(const std::vector<ChordPicture>& chords) {
+  std::string title;
+  for (const ChordPicture& chord : chords) {
+    if (!title.empty()) title += ", ";
+    title += chord.title;
+  }
+  return title;
+}
+
+QByteArray Svg(const PictureRequest& request, QSize size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(96);  // one unit a CSS pixel
+  svg.setTitle(QString::fromStdString(TitleOf(request.chords)));
+  svg.setDescription(QStringLiteral("Quivanto"));
+  QPainter painter(&svg);
+  PaintPicture(painter, request.chords, request.style);
+  painter.end();
+  return bytes;
+}
+
+QByteArray Png(const PictureRequest& request, QSize size) {
+  const double scale = request.style.scale;
+  QImage image(static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale)),
+               QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(scale);
+  image.fill(ThemeOf(request.style).page);
+  QPainter painter(&image);
+  PaintPicture(painter, request.chords, request.style);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+}  // namespace
+
+bool WritePicture(const PictureRequest& request, std::string& error) {
+  const Format format = FormatOf(request.path);
+  if (format == Format::kUnknown) {
+    error = request.path + ": unknown picture format: the name must end in .svg or .png";
+    return false;
+  }
+  const double scale = request.style.scale;
+  if (format == Format::kPng && !(scale > 0 && scale <= kMaxScale)) {
+    error = request.path + ": cannot draw at scale " + QString::number(scale).toStdString() + ": the scale must lie above 0 and at most 8";
+    return false;
+  }
+  const QSizeF logical = PictureSize(request.chords, request.style);
+  const QSize size(std::max(1, static_cast<int>(std::ceil(logical.width()))),
+                   std::max(1, static_cast<int>(std::ceil(logical.height()))));
+  const QByteArray bytes = format == Format::kSvg ? Svg(request, size) : Png(request, size);
+  if (bytes.isEmpty()) {
+    error = request.path + ": cannot draw the picture: out of memory";
+    return false;
+  }
+  return WriteFileWhole(request.path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        error);
+}
+
+}  // namespace quivanto::picture
