@@ -20,7 +20,7 @@ bool SaveDialog::Execute() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const std::string& f : filters_) filters << QString::fromStdString(f);
+  for (const std::string& f : filters_) filters << ToQString(f);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     const QString first = filters.front();

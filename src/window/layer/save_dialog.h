@@ -18,8 +18,8 @@ class SaveDialog : public Component {
 
   // The dialog's title, CP932.
   void SetTitle(std::string_view cp932) { title_ = cp932; }
-  // Name filters as Qt writes them, UTF-8: "SVG (*.svg)".  The first one's
-  // ending is added to a name typed without one.
+  // Name filters as Qt writes them, CP932: "SVG (*.svg)".  The first one's
+  // first ending is added to a name typed without one.
   void SetFilters(const std::vector<std::string>& filters) { filters_ = filters; }
   // The name offered at first, UTF-8; a bare name lands in the last folder.
   void SetFileName(std::string_view utf8) { fileName_ = utf8; }
