@@ -54,7 +54,11 @@ void TForm1::UpdateStrip() {
   // A closed strip costs a typed character nothing.
   if (!PBVoicings->Visible()) return;
   quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], TuningFields());
-  if (ChordBars[1] != stripBar_ || strip.pitches != stripPitches_) firstShown_ = 0;
+  const bool newList = ChordBars[1] != stripBar_ || strip.pitches != stripPitches_;
+  // The same bar on the same strings ranks the same: keep the page in view
+  // and spare the paint, which costs far more than the search.
+  if (!newList && strip.why == stripLine_) return;
+  if (newList) firstShown_ = 0;
   stripBar_ = ChordBars[1];
   stripPitches_ = std::move(strip.pitches);
   voicings_ = std::move(strip.ranked);
