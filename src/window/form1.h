@@ -137,6 +137,7 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   int firstShown_ = 0;
   std::vector<BoxPicture> shownBoxes_;
   std::string stripLine_;
+  std::string_view stripReason_;  // ReasonWithoutSearch of the shown list
 };
 
 }  // namespace quivanto

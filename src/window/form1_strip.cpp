@@ -53,14 +53,18 @@ void TForm1::ToggleStrip() {
 void TForm1::UpdateStrip() {
   // A closed strip costs a typed character nothing.
   if (!PBVoicings->Visible()) return;
-  quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], TuningFields());
-  const bool newList = ChordBars[1] != stripBar_ || strip.pitches != stripPitches_;
+  const Tuning tuning = TuningFields();
+  std::vector<int> pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
+  const std::string_view reason = ReasonWithoutSearch(ECh1->Text(), ChordBars[1]);
+  const bool newList = ChordBars[1] != stripBar_ || pitches != stripPitches_;
   // The same bar on the same strings ranks the same: keep the page in view
-  // and spare the paint, which costs far more than the search.
-  if (!newList && strip.why == stripLine_) return;
+  // and spare the search and the paint.
+  if (!newList && reason == stripReason_) return;
   if (newList) firstShown_ = 0;
+  quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], pitches);
   stripBar_ = ChordBars[1];
-  stripPitches_ = std::move(strip.pitches);
+  stripPitches_ = std::move(pitches);
+  stripReason_ = reason;
   voicings_ = std::move(strip.ranked);
   stripLine_ = std::string(strip.why);
   if (firstShown_ >= static_cast<int>(voicings_.size())) firstShown_ = 0;

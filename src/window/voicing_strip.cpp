@@ -4,7 +4,6 @@
 
 #include "engine/interval_bar.h"
 #include "engine/text.h"
-#include "fretboard/instrument.h"
 #include "window/window_texts.h"
 
 namespace quivanto {
@@ -20,19 +19,19 @@ bool IsScaleRequest(std::string_view text) {
   return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
 }
 
-StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, const Tuning& tuning) {
+std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar) {
+  if (chordText.empty()) return kStripNoChord;
+  if (!PassesFirstLetter(chordText) || !HasTone(bar)) return kStripBadChord;
+  if (IsScaleRequest(chordText)) return kStripScale;
+  return {};
+}
+
+StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches) {
   StripVoicings strip;
-  strip.pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
-  if (chordText.empty()) {
-    strip.why = kStripNoChord;
-  } else if (!PassesFirstLetter(chordText) || !HasTone(bar)) {
-    strip.why = kStripBadChord;
-  } else if (IsScaleRequest(chordText)) {
-    strip.why = kStripScale;
-  } else {
-    strip.ranked = FindVoicings({bar, strip.pitches, kStandardLastFret, false});
-    if (strip.ranked.empty()) strip.why = kStripNoVoicing;
-  }
+  strip.why = ReasonWithoutSearch(chordText, bar);
+  if (!strip.why.empty()) return strip;
+  strip.ranked = FindVoicings({bar, pitches, kStandardLastFret, false});
+  if (strip.ranked.empty()) strip.why = kStripNoVoicing;
   return strip;
 }
 

@@ -15,17 +15,20 @@
 namespace quivanto {
 
 struct StripVoicings {
-  std::vector<int> pitches;       // the open strings, low string first
-  std::vector<Voicing> ranked;    // best first
-  std::string_view why;           // CP932, set when ranked is empty
+  std::vector<Voicing> ranked;  // best first
+  std::string_view why;         // CP932, set when ranked is empty
 };
 
+// The line the strip shows when the text needs no search: an empty field, a
+// text the rows cannot show, a scale request; empty when a search is due.
+//   ReasonWithoutSearch("DscDorian", DDorianBar) == kStripScale, ReasonWithoutSearch("C", CMajorBar) == ""
+std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar);
+
 // The voicings for the chord field's text and the bar the rows show, on the
-// tuning (string 1 first, laid out by the octave rule), frets 0 to 22, the
-// bar's p1 lowest.
-//   VoicingsForStrip("C", CMajorBar, standard).ranked[0] is x 3 2 0 1 0
+// open strings (low string first), frets 0 to 22, the bar's p1 lowest.
+//   VoicingsForStrip("C", CMajorBar, guitar).ranked[0] is x 3 2 0 1 0
 //   VoicingsForStrip("DscDorian", ...).why == kStripScale
-StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, const Tuning& tuning);
+StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches);
 
 // A scale request: behind the root, blanks left out, "sc" in any case.
 //   IsScaleRequest("D sc Dorian") == true, IsScaleRequest("Dsus4") == false

@@ -184,6 +184,10 @@ TEST_F(StripTest, PageDownAndPageUpTurnAPageOfBoxesAndANewChordStartsOver) {
   Press(form->ECh1, Qt::Key_F4);
   EXPECT_EQ(form->FirstShownVoicing(), last);
 
+  form->ECh1->SetText("C ");  // another text, the same bar: the page stays
+  EXPECT_EQ(form->FirstShownVoicing(), last);
+  form->ECh1->SetText("C");
+
   Type(form->ECh1, "m");
   EXPECT_EQ(form->FirstShownVoicing(), 0);
   EXPECT_EQ(form->ShownBoxes().size(), 5u);
