@@ -106,8 +106,6 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   const std::vector<BoxPicture>& ShownBoxes() const { return shownBoxes_; }
   // The line the strip shows instead of boxes, CP932; empty with boxes.
   const std::string& StripLine() const { return stripLine_; }
-  // The six-string presets of Instruments.txt, in the menu's order.
-  const std::vector<Instrument>& TuningPresets() const { return presets_; }
 
  private:
   void CreateControls();
@@ -130,7 +128,7 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   DataEnvironment data_;
   ErrorSink onError_;
   ScaleLibrary library_;  // built once from Memo1's lines
-  std::vector<Instrument> presets_;
+  std::vector<Instrument> presets_;  // the six-string ones, in the menu's order
   std::vector<Voicing> voicings_;
   std::vector<int> stripPitches_;
   std::string stripBar_;

@@ -148,7 +148,7 @@ void TForm1::CreateControls() {
   Timer1 = Add<ui::Timer>("Timer1");
   Timer1->SetInterval(kHintInterval);
 
-  // Where the log starts; the log moves below it while it is open.
+  // In the log's place; the log moves below it while the strip is open.
   PBVoicings = Add<ui::PaintBox>("PBVoicings");
   PBVoicings->SetBounds(3, kLogTop, 729, StripHeight());
   PBVoicings->Hide();

@@ -29,6 +29,18 @@ std::string PictureFileName(const std::string& chordUtf8) {
   return name + ".svg";
 }
 
+// An open note as the picture names it: a tuning field that holds a note
+// name as written ("Bb", "F#"), anything else as the note its row is laid
+// out from.  OpenNoteLabel("Bb") == "Bb", OpenNoteLabel("x") == "C"
+std::string OpenNoteLabel(std::string_view field) {
+  const bool asWritten = (field.size() == 1 || (field.size() == 2 && (field[1] == 'b' || field[1] == '#'))) &&
+                         field[0] >= 'A' && field[0] <= 'G';
+  if (asWritten) return std::string(field);
+  std::string name = "C";
+  NoteName(NoteIndex(field), name);
+  return name;
+}
+
 }  // namespace
 
 int StripHeight() { return static_cast<int>(std::ceil(picture::BoxSize(kStrings).height())); }
@@ -102,12 +114,7 @@ void TForm1::PMTuningClick(ui::Component* /*Sender*/, int Index) {
 ChordPicture TForm1::ShownPicture() const {
   ChordPicture chord;
   chord.title = Cp932ToUtf8(ECh1->Text());
-  // The note each row is laid out from, as the rows read the fields.
-  for (const std::string& field : TuningFields()) {
-    std::string name = "C";
-    NoteName(NoteIndex(field), name);
-    chord.openNotes.push_back(name);
-  }
+  for (const std::string& field : TuningFields()) chord.openNotes.push_back(OpenNoteLabel(field));
   for (const ui::Label* row : {L1string, L2string, L3string, L4string, L5string, L6string}) {
     chord.rows.push_back(row->Caption());
   }

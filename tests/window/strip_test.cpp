@@ -300,6 +300,22 @@ TEST_F(SaveTest, WithTheStripOpenTheBoxesInViewGoInToo) {
   EXPECT_EQ(two.find(">" + RankedFrets(0) + "<"), std::string::npos);
 }
 
+TEST_F(SaveTest, OpenNotesAreTheFieldsAsWrittenOrTheNoteTheirRowStartsFrom) {
+  Open();
+  form->E1string->SetText("Bb");
+  form->E2string->SetText("a3");  // read as A#, as the row is
+  form->E3string->SetText("Gb");
+  Type(form->ECh1, "d");
+  const std::string path = dir / "d.svg";
+  Answer(path);
+  Save(form->ECh1);
+  const std::string svg = ReadAll(path);
+  for (const char* note : {">Bb<", ">A#<", ">Gb<", ">D<", ">A<", ">E<"}) {
+    EXPECT_NE(svg.find(note), std::string::npos) << note;
+  }
+  EXPECT_EQ(svg.find(">a3<"), std::string::npos);
+}
+
 TEST_F(SaveTest, ThePngEndingWritesAPng) {
   Open();
   Type(form->ECh1, "dm7");
