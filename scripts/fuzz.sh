@@ -17,7 +17,7 @@ fork=${FUZZ_FORK:-0}
 
 scripts/deps.sh all
 if [ ! -f "$build/build.ninja" ]; then
-  CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DQUIVANTO_FUZZ=ON -DQUIVANTO_WINDOW=OFF \
+  CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DQUIVANTO_FUZZ=ON -DQUIVANTO_WINDOW=OFF -DQUIVANTO_PICTURE=OFF \
     -DQUIVANTO_TESTS=OFF -DQUIVANTO_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" >/dev/null

@@ -35,7 +35,7 @@ bool ReadBar(std::string_view bar, BarTones& out) {
   }
   out.required = out.tones;
   if (std::popcount(out.tones) >= 4) out.required &= ~fifths;
-  return out.tones != 0;
+  return true;
 }
 
 bool FitsQuery(const VoicingQuery& q) {
@@ -95,36 +95,67 @@ int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
          opens * std::max(0, position - 2) + (fifthLeftOut ? 7 : 0) + (barre ? 2 : 0);
 }
 
+// Sorted as packed keys: the cost above five bits per string (fret + 1, so
+// that a muted string sorts first), which compares as cost, then frets.
+void SortByCostThenFrets(std::vector<Voicing>& voicings) {
+  constexpr int kBits = 5;
+  std::vector<std::uint64_t> keys;
+  keys.reserve(voicings.size());
+  for (const Voicing& v : voicings) {
+    std::uint64_t key = static_cast<std::uint64_t>(v.cost);
+    for (int s = 0; s < kMaxStrings; ++s) key = key << kBits | static_cast<std::uint64_t>(s < v.strings ? v.frets[s] + 1 : 0);
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::uint64_t key = keys[i];
+    Voicing& v = voicings[i];
+    for (int s = kMaxStrings - 1; s >= 0; --s, key >>= kBits) {
+      v.frets[s] = s < v.strings ? static_cast<std::int8_t>(static_cast<int>(key & 31) - 1) : 0;
+    }
+    v.cost = static_cast<int>(key);
+  }
+}
+
 // Depth-first over the strings, low string first, for one window of frets.
 class Search {
  public:
   Search(const VoicingQuery& q, const BarTones& bar, std::vector<Voicing>& out)
-      : q_(q), bar_(bar), n_(static_cast<int>(q.pitches.size())), out_(out) {}
+      : q_(q), bar_(bar), n_(static_cast<int>(q.pitches.size())), out_(out) {
+    lowestAbove_[n_] = 1 << 20;
+    for (int s = n_ - 1; s >= 0; --s) {
+      const int p = q_.pitches[s];
+      lowestAbove_[s] = std::min(lowestAbove_[s + 1], p);
+      toneFrets_[s] = 0;
+      for (int f = 0; f <= q_.lastFret; ++f) {
+        noteBits_[s][f] = static_cast<std::uint16_t>(1u << PitchClass(p + f));
+        if (bar_.tones & noteBits_[s][f]) toneFrets_[s] |= 1u << f;
+      }
+    }
+  }
 
   // Voicings whose lowest fretted note is at `low` (0: no fretted note).
   void Window(int low) {
     low_ = low;
     const int high = low == 0 ? 0 : std::min(low + kWindow - 1, q_.lastFret);
-    for (int s = 0; s < n_; ++s) {
+    reach_[n_] = 0;
+    for (int s = n_ - 1; s >= 0; --s) {
       int count = 0;
-      const int p = q_.pitches[s];
-      if (bar_.tones & (1u << PitchClass(p))) choices_[s][count++] = 0;
-      for (int f = std::max(low, 1); f <= high && low > 0; ++f) {
-        if (bar_.tones & (1u << PitchClass(p + f))) choices_[s][count++] = static_cast<std::int8_t>(f);
+      unsigned reach = 0;
+      if (toneFrets_[s] & 1u) choices_[s][count++] = 0, reach |= noteBits_[s][0];
+      for (int f = std::max(low, 1); f <= high; ++f) {
+        if (toneFrets_[s] & (1u << f)) choices_[s][count++] = static_cast<std::int8_t>(f), reach |= noteBits_[s][f];
       }
       choiceCount_[s] = count;
+      reach_[s] = reach_[s + 1] | reach;
     }
-    // Whether a string at or above s can take the window's lowest fret, and
-    // the lowest pitch one can sound.
+    if (bar_.required & ~reach_[0]) return;
+    // Whether a string at or above s can take the window's lowest fret.
     lowAbove_[n_] = false;
-    lowestAbove_[n_] = 1 << 20;
-    for (int s = n_ - 1; s >= 0; --s) {
-      const int p = q_.pitches[s];
-      lowAbove_[s] = lowAbove_[s + 1] || (low > 0 && (bar_.tones & (1u << PitchClass(p + low))));
-      lowestAbove_[s] = std::min(lowestAbove_[s + 1], p);
-    }
+    for (int s = n_ - 1; s >= 0; --s) lowAbove_[s] = lowAbove_[s + 1] || (low > 0 && (toneFrets_[s] >> low & 1u));
     if (low > 0 && !lowAbove_[0]) return;
     State st;
+    st.missing = std::popcount(bar_.required);
     st.usedLow = low == 0;
     Step(0, st);
   }
@@ -132,6 +163,7 @@ class Search {
  private:
   struct State {
     unsigned have = 0;
+    int missing = 0;  // required tones not yet sounding
     int sounding = 0;
     int pendingMutes = 0;
     int innerMutes = 0;
@@ -148,20 +180,29 @@ class Search {
     }
     const int left = n_ - s - 1;
     // Muted.
-    if (st.sounding + left >= kMinSounding && std::popcount(bar_.required & ~st.have) <= left &&
+    if (st.sounding + left >= kMinSounding && st.missing <= left && !(bar_.required & ~st.have & ~reach_[s + 1]) &&
         (st.usedLow || lowAbove_[s + 1])) {
       State next = st;
       if (st.sounding > 0) ++next.pendingMutes;
       frets_[s] = kMuted;
-      Step(s + 1, next);
+      if (st.innerMutes + next.pendingMutes > 1) {
+        // A string sounding above would make a second inner mute: the rest
+        // stay muted, so the voicing is complete here or not at all.
+        for (int t = s + 1; t < n_; ++t) frets_[t] = kMuted;
+        if (st.usedLow) Finish(next);
+      } else {
+        Step(s + 1, next);
+      }
     }
     const int p = q_.pitches[s];
     for (int i = 0; i < choiceCount_[s]; ++i) {
       const int f = choices_[s][i];
       State next = st;
       const int pitch = p + f;
-      next.have |= 1u << PitchClass(pitch);
-      if (std::popcount(bar_.required & ~next.have) > left) continue;
+      const unsigned bit = noteBits_[s][f];
+      if ((bar_.required & bit) && !(st.have & bit)) --next.missing;
+      next.have |= bit;
+      if (next.missing > left || (bar_.required & ~next.have & ~reach_[s + 1])) continue;
       next.usedLow = st.usedLow || (f == low_ && f > 0);
       if (!next.usedLow && !lowAbove_[s + 1]) continue;
       if (st.sounding > 0) next.innerMutes += st.pendingMutes;
@@ -172,7 +213,7 @@ class Search {
       if (next.fingers.fingers > kFingers) continue;
       if (pitch < st.lowestPitch) {
         next.lowestPitch = pitch;
-        next.lowestIsRoot = !rootRule_ || (bar_.roots & (1u << PitchClass(pitch)));
+        next.lowestIsRoot = !rootRule_ || (bar_.roots & bit);
       }
       // A wrong lowest note is mended only by a lower one on a later string.
       if (!next.lowestIsRoot && lowestAbove_[s + 1] >= next.lowestPitch) continue;
@@ -182,7 +223,7 @@ class Search {
   }
 
   void Finish(const State& st) {
-    if (st.sounding < kMinSounding || !st.lowestIsRoot || (bar_.required & ~st.have)) return;
+    if (st.sounding < kMinSounding || !st.lowestIsRoot || st.missing > 0) return;
     if (low_ > 0 && !st.usedLow) return;
     Voicing v;
     std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
@@ -201,7 +242,10 @@ class Search {
   std::array<std::array<std::int8_t, 1 + kWindow>, kMaxStrings> choices_{};
   std::array<int, kMaxStrings> choiceCount_{};
   std::array<bool, kMaxStrings + 1> lowAbove_{};
-  std::array<int, kMaxStrings + 1> lowestAbove_{};
+  std::array<unsigned, kMaxStrings + 1> reach_{};  // tones the window offers from string s up
+  std::array<int, kMaxStrings + 1> lowestAbove_{};  // the lowest open pitch from string s up
+  std::array<std::uint32_t, kMaxStrings> toneFrets_{};  // bit f: fret f sounds a tone
+  std::array<std::array<std::uint16_t, kMaxLastFret + 1>, kMaxStrings> noteBits_{};
   std::array<std::int8_t, kMaxStrings> frets_{};
 };
 
@@ -210,14 +254,11 @@ class Search {
 std::vector<Voicing> FindVoicings(const VoicingQuery& query) {
   std::vector<Voicing> found;
   BarTones bar;
-  if (!FitsQuery(query) || !ReadBar(query.bar, bar)) return found;
+  if (!FitsQuery(query) || !ReadBar(query.bar, bar) || bar.tones == 0) return found;
   found.reserve(256);
   Search search(query, bar, found);
   for (int low = 0; low <= query.lastFret; ++low) search.Window(low);
-  std::sort(found.begin(), found.end(), [](const Voicing& a, const Voicing& b) {
-    if (a.cost != b.cost) return a.cost < b.cost;
-    return a.frets < b.frets;
-  });
+  SortByCostThenFrets(found);
   return found;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -45,45 +45,48 @@ inline void ForEveryShape(int strings, int lastFret, const std::function<void(co
 
 // The first rule (1-7) the frets break, 0 when none; assumes a well-formed query.
 inline int ReferenceRule(std::span<const std::int8_t> frets, const VoicingQuery& q) {
-  std::vector<int> sounding;  // string indexes
+  auto cellOf = [&](std::size_t s) { return (q.pitches[s] + frets[s]) % 12; };
+  auto labelOf = [&](int cell) { return q.bar.substr(static_cast<std::size_t>(cell) * 3, 2); };
+  std::vector<std::size_t> sounding;
   for (std::size_t s = 0; s < frets.size(); ++s) {
-    if (frets[s] != kMuted) sounding.push_back(static_cast<int>(s));
+    if (frets[s] != kMuted) sounding.push_back(s);
   }
-  auto label = [&](int s) { return std::string(q.bar.substr(static_cast<std::size_t>((q.pitches[s] + frets[s]) % 12) * 3, 2)); };
   // 1: sounding notes are tones.
-  for (int s : sounding) {
-    if (label(s) == "  ") return 1;
+  for (std::size_t s : sounding) {
+    if (labelOf(cellOf(s)) == "  ") return 1;
   }
   // 2: every tone sounds, p5 may be missing with four tones or more.
-  std::set<std::string> tones, heard;
+  bool heard[12] = {};
+  for (std::size_t s : sounding) heard[cellOf(s)] = true;
+  int toneCount = 0;
+  bool hasRoot = false;
   for (int c = 0; c < 12; ++c) {
-    if (q.bar.substr(c * 3, 2) != "  ") tones.insert(std::string(q.bar.substr(c * 3, 2)) + std::to_string(c));
+    toneCount += labelOf(c) != "  ";
+    hasRoot = hasRoot || labelOf(c) == "p1";
   }
-  for (int s : sounding) heard.insert(label(s) + std::to_string((q.pitches[s] + frets[s]) % 12));
-  for (const std::string& t : tones) {
-    if (!heard.count(t) && !(t.substr(0, 2) == "p5" && tones.size() >= 4)) return 2;
+  for (int c = 0; c < 12; ++c) {
+    if (labelOf(c) == "  " || heard[c]) continue;
+    if (!(labelOf(c) == "p5" && toneCount >= 4)) return 2;
   }
   // 3: the lowest pitch is p1 when the bar has one.
-  bool hasRoot = false;
-  for (const std::string& t : tones) hasRoot = hasRoot || t.substr(0, 2) == "p1";
   if (!sounding.empty() && hasRoot && !q.inversions) {
-    int lowest = sounding[0];
-    for (int s : sounding) {
+    std::size_t lowest = sounding[0];
+    for (std::size_t s : sounding) {
       if (q.pitches[s] + frets[s] < q.pitches[lowest] + frets[lowest]) lowest = s;
     }
-    if (label(lowest) != "p1") return 3;
+    if (labelOf(cellOf(lowest)) != "p1") return 3;
   }
   // 4: three strings.
   if (sounding.size() < 3) return 4;
   // 5: fretted notes within four frets.
   int low = 1000, high = -1;
-  for (int s : sounding) {
+  for (std::size_t s : sounding) {
     if (frets[s] > 0) low = std::min<int>(low, frets[s]), high = std::max<int>(high, frets[s]);
   }
   if (high > 0 && high - low > 3) return 5;
   // 6: one muted string at most between the outer sounding ones.
   int inner = 0;
-  for (int s = sounding.front(); s <= sounding.back(); ++s) inner += frets[s] == kMuted;
+  for (std::size_t s = sounding.front(); s <= sounding.back(); ++s) inner += frets[s] == kMuted;
   if (inner > 1) return 6;
   // 7: a finger per run of strings at one fret, broken by an open or lower string.
   int fingers = 0;
