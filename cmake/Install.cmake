@@ -1,5 +1,8 @@
 # Installed layout (GNUInstallDirs, relative to any prefix):
 #   bin/quivanto, bin/quivanto-print
+#   lib/quivanto/quivanto-picture.so   the printer's picture plugin, found as
+#                                      <exe dir>/../lib/quivanto: a plain lib,
+#                                      not the multiarch libdir, on any prefix
 #   share/quivanto/Scale.txt, Tuning.txt   found as <exe dir>/../share/quivanto
 #   share/applications/quivanto.desktop
 #   share/icons/hicolor/{scalable,<N>x<N>}/apps/quivanto.{svg,png}
@@ -15,6 +18,10 @@ foreach(program quivanto quivanto-print)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+
+if(TARGET quivanto-picture)
+  install(TARGETS quivanto-picture LIBRARY DESTINATION lib/quivanto)
+endif()
 
 # OPTIONAL rather than a configure-time check: a data file that appears after
 # configuring is still installed.

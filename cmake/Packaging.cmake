@@ -29,6 +29,9 @@ else()
   if(TARGET quivanto)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6core6, libqt6gui6, libqt6widgets6")
   endif()
+  if(TARGET quivanto-picture)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6core6, libqt6gui6, libqt6svg6")
+  endif()
 endif()
 
 # `make package_source` would otherwise pack every build folder in the tree.

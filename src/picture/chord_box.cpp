@@ -156,6 +156,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
                             kDotRadius * 0.8);
   }
 
+  std::vector<Dot> dots;
   for (int s = 0; s < b.strings; ++s) {
     const int fret = box.frets[s];
     const double x = b.StringX(s);
@@ -167,9 +168,10 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
       PaintCentredText(painter, QPointF(x, b.OpenLabelY()), label, LabelFont(10),
                        label == "p1" ? theme.root : theme.text);
     } else if (fret <= lastShown) {
-      PaintDot(painter, QPointF(x, b.RowY(fret)), kDotRadius, LabelOf(box, s), theme);
+      dots.push_back({QPointF(x, b.RowY(fret)), LabelOf(box, s)});
     }
   }
+  PaintDots(painter, dots, kDotRadius, theme);
   PaintCentredText(painter, QPointF(b.width / 2, b.CaptionY()), FretsText(box.frets), TextFont(11), theme.text);
   painter.restore();
 }

@@ -16,22 +16,31 @@ std::string CellLabel(std::string_view cell) {
 
 void PaintCentredText(QPainter& painter, QPointF centre, std::string_view utf8, const QFont& font,
                       const QColor& colour) {
-  // A box wide enough for any label; drawText centres within it.
-  const double half = 4 * font.pixelSize();
+  // drawText centres within the box and, told so, draws beyond it.
+  const double half = font.pixelSize();
   painter.setFont(font);
   painter.setPen(colour);
-  painter.drawText(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half), Qt::AlignCenter,
+  painter.drawText(QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half),
+                   Qt::AlignCenter | Qt::TextDontClip,
                    QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-void PaintDot(QPainter& painter, QPointF centre, double radius, std::string_view label, const Theme& theme) {
-  const bool root = label == "p1";
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(root ? theme.root : theme.dot);
-  painter.drawEllipse(centre, radius, radius);
-  // Two characters fill the dot's width; a longer label shrinks to fit.
-  const double pixels = label.size() > 2 ? radius * 0.95 : radius * 1.15;
-  PaintCentredText(painter, centre, label, LabelFont(pixels), root ? theme.rootText : theme.dotText);
+void PaintDots(QPainter& painter, const std::vector<Dot>& dots, double radius, const Theme& theme) {
+  for (const bool root : {false, true}) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(root ? theme.root : theme.dot);
+    for (const Dot& dot : dots) {
+      if ((dot.label == "p1") == root) painter.drawEllipse(dot.centre, radius, radius);
+    }
+  }
+  for (const bool root : {false, true}) {
+    for (const Dot& dot : dots) {
+      if ((dot.label == "p1") != root) continue;
+      // Two characters fill the dot's width; a longer label shrinks to fit.
+      const double pixels = dot.label.size() > 2 ? radius * 0.95 : radius * 1.15;
+      PaintCentredText(painter, dot.centre, dot.label, LabelFont(pixels), root ? theme.rootText : theme.dotText);
+    }
+  }
 }
 
 }  // namespace quivanto::picture

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "picture/theme.h"
 
@@ -16,8 +17,16 @@ namespace quivanto::picture {
 // empty for a blank cell.  CellLabel("p1|") == "p1", CellLabel("  |") == ""
 std::string CellLabel(std::string_view cell);
 
-// A filled dot with its one label centred on it; `p1` in the root colour.
-void PaintDot(QPainter& painter, QPointF centre, double radius, std::string_view label, const Theme& theme);
+// One tone's dot: where it sits and its label.
+struct Dot {
+  QPointF centre;
+  std::string label;
+};
+
+// Filled dots, each with its one label centred on it; `p1` in the root
+// colour.  Painted colour by colour, so that an SVG changes its drawing
+// state a few times rather than at every dot.
+void PaintDots(QPainter& painter, const std::vector<Dot>& dots, double radius, const Theme& theme);
 
 // Text centred on a point, in the given face and colour.
 void PaintCentredText(QPainter& painter, QPointF centre, std::string_view utf8, const QFont& font,

@@ -113,12 +113,14 @@ void PaintNeck(QPainter& painter, const ChordPicture& chord, const PictureStyle&
     PaintCentredText(painter, QPointF(noteX, n.StringY(s)), chord.openNotes[s], TextFont(15), theme.openNote);
   }
 
+  std::vector<Dot> dots;
   for (int s = 0; s < n.strings; ++s) {
     for (int fret = 0; fret <= n.lastFret; ++fret) {
-      const std::string label = CellLabel(Cell(chord.rows[s], fret));
-      if (!label.empty()) PaintDot(painter, QPointF(n.CellX(fret), n.StringY(s)), kDotRadius, label, theme);
+      std::string label = CellLabel(Cell(chord.rows[s], fret));
+      if (!label.empty()) dots.push_back({QPointF(n.CellX(fret), n.StringY(s)), std::move(label)});
     }
   }
+  PaintDots(painter, dots, kDotRadius, theme);
 
   for (int fret = 0; fret <= n.lastFret; ++fret) {
     if (!IsNumberedFret(fret)) continue;

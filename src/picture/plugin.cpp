@@ -25,12 +25,14 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 extern "C" __attribute__((visibility("default"))) bool quivanto_write_picture(const quivanto::PictureRequest& request,
                                                                              std::string& error) {
   const QtMessageHandler previous = qInstallMessageHandler(Quiet);
+  // Qt takes the options it reads out of argv, so each call builds it anew;
+  // they outlive the application, which ends with this call.
+  char name[] = "quivanto-print";
+  char platformOption[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {name, platformOption, platform, nullptr};
+  int argc = 3;
   std::unique_ptr<QGuiApplication> app;
-  static int argc = 3;
-  static char name[] = "quivanto-print";
-  static char platformOption[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, platformOption, platform, nullptr};
   if (QCoreApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
   const bool written = quivanto::picture::WritePicture(request, error);
   app.reset();

@@ -90,6 +90,7 @@ case_layout() {
   for f in Scale.txt Tuning.txt; do
     [ -f "$src/data/$f" ] && want+=("$datadir/quivanto/$f")
   done
+  [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && want+=("$QUIVANTO_PICTURE_PLUGIN")
   for f in "${want[@]}"; do
     [ -f "$root/$f" ] || fail "not installed: $f"
   done
@@ -163,8 +164,6 @@ case_desktop_entry() {
   command -v desktop-file-validate >/dev/null || { fail "desktop-file-validate is not installed"; finish; }
   report=$(desktop-file-validate "$entry" 2>&1)
   expect_eq "desktop-file-validate exit status" 0 "$?"
-  # Listing both AudioVideo and Education is intended: the entry shows in both menus.
-  report=$(printf '%s\n' "$report" | grep -v 'hint: value "AudioVideo;Audio;Music;Education;" for key "Categories" in group "Desktop Entry" contains more than one main category')
   expect_eq "desktop-file-validate report" "" "$report"
   finish
 }
@@ -242,6 +241,7 @@ END
   case " $QUIVANTO_PROGRAMS " in
     *" quivanto "*) want+=(libqt6core6 libqt6gui6 libqt6widgets6) ;;
   esac
+  [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && want+=(libqt6gui6 libqt6svg6)
   depends=" $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/,/ /g') "
   for p in "${want[@]}"; do
     case $depends in *" $p "*) ;; *) fail "Depends lacks $p: [$depends]" ;; esac
@@ -251,6 +251,7 @@ END
                         usr/share/icons/hicolor/scalable/apps/quivanto.svg)
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
   for p in $QUIVANTO_PROGRAMS; do files+=("usr/bin/$p"); done
+  [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && files+=("usr/$QUIVANTO_PICTURE_PLUGIN")
   for p in Scale.txt Tuning.txt; do
     [ -f "$src/data/$p" ] && files+=("usr/share/quivanto/$p")
   done

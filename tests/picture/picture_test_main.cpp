@@ -1,7 +1,8 @@
 // Test main for the pictures: an offscreen Qt application, also when the
 // build lists the tests without a display.  With --plugin-probe PLUGIN FILE
 // it instead plays the printer: opens the plugin with no Qt application made
-// and writes the neck of C to FILE, printing any error on standard output.
+// and writes the neck of C to FILE twice, printing any error on standard
+// output.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -24,8 +25,12 @@ int ProbePlugin(const char* plugin, const char* file) {
     std::cout << "no " << quivanto::kWritePictureSymbol << '\n';
     return 3;
   }
+  // Twice, as a printer might: the second call makes its application anew.
   std::string error;
-  const bool written = write({file, {quivanto::testing::SixStringChord("C")}, {}}, error);
+  bool written = true;
+  for (int call = 0; call < 2 && written; ++call) {
+    written = write({file, {quivanto::testing::SixStringChord("C")}, {}}, error);
+  }
   std::cout << error;
   return written ? 0 : 1;
 }

@@ -38,5 +38,5 @@ int main(int argc, char** argv) {
   QTest::keyClick(chord, Qt::Key_Delete);
   QTest::keyClicks(chord, "c");
   QTest::keyClick(chord, Qt::Key_F4);
-  return form.Widget()->grab().save(QString::fromStdString(folder + "/strip.png")) ? 0 : 1;
+  return form.Widget()->grab().save(QString::fromStdString(folder + "/window_strip.png")) ? 0 : 1;
 }

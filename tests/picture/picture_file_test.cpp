@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "chords.h"
+#include "picture/picture.h"
+#include "temp_dir.h"
+
+namespace quivanto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempDir;
+
+constexpr uid_t kNobody = 65534;
+
+// Every name in a folder and below it, sorted, with links marked.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string name = entry.path().lexically_relative(folder).string();
+    if (entry.is_symlink()) name += " -> " + fs::read_symlink(entry.path()).string();
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+PictureRequest RequestFor(const std::string& path, double scale = 2) {
+  return {path, {testing::SixStringChord("C")}, {.dark = false, .leftHanded = false, .scale = scale}};
+}
+
+bool IsSvg(const std::string& bytes) { return bytes.rfind("<?xml", 0) == 0 && bytes.find("<svg") != std::string::npos; }
+bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+TEST(PictureFileTest, TheEndingChoosesTheFormatInEitherCase) {
+  struct Case {
+    const char* name;
+    bool svg;
+  };
+  for (const Case& c : {Case{"x.svg", true}, Case{"X.SVG", true}, Case{"x.Svg", true}, Case{"x.png", false},
+                        Case{"x.PNG", false}, Case{"two.dots.pNg", false}}) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture(RequestFor(dir / c.name), error)) << error;
+    EXPECT_EQ(error, "");
+    const std::string bytes = ReadBytes(dir / c.name);
+    EXPECT_TRUE(c.svg ? IsSvg(bytes) : IsPng(bytes)) << c.name;
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{c.name});  // no temporary file left
+  }
+}
+
+TEST(PictureFileTest, AnUnknownEndingNamesTheEndingsKnown) {
+  for (const char* name : {"x.jpg", "x", "svg", "x.svg.old", "x.sv", "x.png "}) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(picture::WritePicture(RequestFor(dir / name), error));
+    EXPECT_EQ(error, dir / name + ": unknown picture format: the name must end in .svg or .png");
+    EXPECT_TRUE(Listing(dir.path()).empty()) << name;
+  }
+}
+
+TEST(PictureFileTest, PngScaleMustBeAboveZeroAndAtMostEight) {
+  struct Case {
+    double scale;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{-1, "-1"}, Case{8.5, "8.5"}, Case{NAN, "nan"}}) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(picture::WritePicture(RequestFor(dir / "x.png", c.scale), error));
+    EXPECT_EQ(error, dir / "x.png" + ": cannot draw at scale " + c.shown +
+                         ": the scale must lie above 0 and at most 8");
+    EXPECT_TRUE(Listing(dir.path()).empty());
+  }
+  TempDir dir;
+  std::string error;
+  EXPECT_TRUE(picture::WritePicture(RequestFor(dir / "x.svg", 0), error)) << "an SVG has no pixels to scale";
+}
+
+// Logical size times the scale: one neck of 23 frets is 878 x 224.
+TEST(PictureFileTest, PngHasTheLogicalSizeTimesTheScale) {
+  ChordPicture withBoxes = testing::SixStringChord("C");
+  withBoxes.withBoxes = true;
+  for (int i = 0; i < 7; ++i) withBoxes.boxes.push_back(testing::BoxOf("C", {-1, 3, 2, 0, 1, 0}));
+  ChordPicture noVoicing = testing::SixStringChord("C7(b9,#9,#11,13)");
+  noVoicing.withBoxes = true;
+  noVoicing.noBoxes = "no voicing";
+  struct Case {
+    const char* name;
+    std::vector<ChordPicture> chords;
+    double scale;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"NeckAtOne", {testing::SixStringChord("C")}, 1, 878, 224},
+      {"NeckAtTwo", {testing::SixStringChord("C")}, 2, 1756, 448},
+      {"NeckAtOneAndAHalf", {testing::SixStringChord("C")}, 1.5, 1317, 336},
+      {"TwoNecks", {testing::SixStringChord("C"), testing::SixStringChord("Abm/G7")}, 1, 878, 224 + 16 + 224},
+      // Six boxes of 138 fit under the neck; the seventh starts a second line.
+      {"NeckWithTwoLinesOfBoxes", {withBoxes}, 1, 878, 224 + 2 * 174},
+      {"NeckWithTheNoVoicingLine", {noVoicing}, 2, 1756, 2 * (224 + 28)},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    PictureRequest request{dir / "x.png", c.chords, {.dark = false, .leftHanded = false, .scale = c.scale}};
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture(request, error)) << c.name << ": " << error;
+    const QImage image(QString::fromStdString(dir / "x.png"));
+    EXPECT_EQ(image.width(), c.width) << c.name;
+    EXPECT_EQ(image.height(), c.height) << c.name;
+  }
+}
+
+TEST(PictureFileTest, SvgHasTheTitlesAndAViewBoxOfTheLogicalSize) {
+  TempDir dir;
+  PictureRequest request{dir / "x.svg", {testing::SixStringChord("C"), testing::SixStringChord("Abm/G7")}, {}};
+  std::string error;
+  ASSERT_TRUE(picture::WritePicture(request, error)) << error;
+  const std::string svg = ReadBytes(dir / "x.svg");
+  EXPECT_NE(svg.find("<title>C, Abm/G7</title>"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 878 464\""), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"IPAGothic\""), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"IPAPGothic\""), std::string::npos);
+}
+
+// A second renderer reads what we write without a word.
+TEST(PictureFileTest, RsvgConvertReadsTheSvgSilently) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin, see scripts/deps.sh)";
+  }
+  ChordPicture chord = testing::SixStringChord("Abm/G7");
+  chord.withBoxes = true;
+  chord.boxes = {testing::BoxOf("Abm/G7", {3, -1, 3, 4, 4, 4}), testing::BoxOf("Abm/G7", {-1, 10, 9, 10, 9, -1})};
+  for (const bool dark : {false, true}) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture({dir / "x.svg", {chord}, {.dark = dark}}, error)) << error;
+    const std::string command = "rsvg-convert -o '" + dir / "x.png" + "' '" + dir / "x.svg" + "' 2>'" +
+                                dir / "err" + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadBytes(dir / "err"), "");
+    EXPECT_EQ(QImage(QString::fromStdString(dir / "x.png")).size(), QSize(878, 224 + 174));
+  }
+}
+
+struct BadPath {
+  const char* name;
+  std::function<std::string(const TempDir&)> make;  // returns the path to write
+  const char* reason;
+};
+void PrintTo(const BadPath& c, std::ostream* out) { *out << c.name; }
+
+const BadPath kBadPaths[] = {
+    {"MissingFolder", [](const TempDir& d) { return d / "missing/x.svg"; }, "No such file or directory"},
+    {"FileAsFolder", [](const TempDir& d) { d.Write("plain", "text"); return d / "plain/x.svg"; }, "Not a directory"},
+    {"FolderAsFile", [](const TempDir& d) { fs::create_directory(d / "pics.png"); return d / "pics.png"; },
+     "Is a directory"},
+    {"LinkToAFolder",
+     [](const TempDir& d) {
+       fs::create_directory(d / "pics");
+       fs::create_symlink("pics", d / "link.svg");
+       return d / "link.svg";
+     },
+     "Is a directory"},
+    {"DanglingLinkIntoAMissingFolder",
+     [](const TempDir& d) { fs::create_symlink("nowhere/x.svg", d / "link.svg"); return d / "link.svg"; },
+     "No such file or directory"},
+    {"LinkLoop",
+     [](const TempDir& d) {
+       fs::create_symlink("b.svg", d / "a.svg");
+       fs::create_symlink("a.svg", d / "b.svg");
+       return d / "a.svg";
+     },
+     "Too many levels of symbolic links"},
+    // Renaming over a fifo or a device would replace it, not write to it.
+    {"Fifo", [](const TempDir& d) { mkfifo((d / "pipe.svg").c_str(), 0644); return d / "pipe.svg"; },
+     "not a regular file"},
+    {"LinkToADevice",
+     [](const TempDir& d) { fs::create_symlink("/dev/null", d / "null.png"); return d / "null.png"; },
+     "not a regular file"},
+};
+
+class BadPathTest : public ::testing::TestWithParam<BadPath> {};
+
+TEST_P(BadPathTest, NamesTheFileAndTheReasonAndLeavesNothing) {
+  TempDir dir;
+  const std::string path = GetParam().make(dir);
+  const std::vector<std::string> before = Listing(dir.path());
+  std::string error;
+  EXPECT_FALSE(picture::WritePicture(RequestFor(path), error));
+  EXPECT_EQ(error, path + ": cannot write: " + GetParam().reason);
+  EXPECT_EQ(Listing(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BadPathTest, ::testing::ValuesIn(kBadPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Root writes anywhere, so as root the write runs in a child that has
+// become nobody; the folder is root's and closed to others.
+TEST(PictureFileTest, AnUnwritableFolderNamesTheFileAndLeavesNothing) {
+  TempDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  fs::create_directory(dir / "locked");
+  const std::string path = dir / "locked/x.svg";
+  fs::permissions(dir / "locked", fs::perms(0555));
+  const std::string expected = path + ": cannot write: Permission denied";
+  std::string error;
+  if (geteuid() != 0) {
+    EXPECT_FALSE(picture::WritePicture(RequestFor(path), error));
+    EXPECT_EQ(error, expected);
+  } else {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+      const bool written = picture::WritePicture(RequestFor(path), error);
+      _exit(!written && error == expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody: expected \"" << expected << "\"";
+  }
+  fs::permissions(dir / "locked", fs::perms(0755));
+  EXPECT_TRUE(Listing(dir / "locked").empty());
+}
+
+// A write that fails midway, as on a full disk: a file size limit makes
+// write() fail with EFBIG.  The old picture stays, nothing else appears.
+TEST(PictureFileTest, AFailedWriteKeepsTheOldFileAndLeavesNothing) {
+  TempDir dir;
+  const std::string path = dir.Write("x.svg", "the old picture");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = picture::WritePicture(RequestFor(path), error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, path + ": cannot write: File too large");
+  EXPECT_EQ(ReadBytes(path), "the old picture");
+  EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"x.svg"});
+}
+
+TEST(PictureFileTest, ALinkIsWrittenThroughAndStays) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+    const char* path;
+    const char* target;  // the file that gets the picture
+  };
+  const Case cases[] = {
+      {"RelativeLink", {{"link.svg", "real/pic.svg"}}, "link.svg", "real/pic.svg"},
+      {"ChainOfLinks", {{"a.svg", "b.svg"}, {"b.svg", "real/pic.svg"}}, "a.svg", "real/pic.svg"},
+      {"LinkInAFolderNamingUp", {{"real/up.svg", "../top.svg"}}, "real/up.svg", "top.svg"},
+      {"DanglingLinkCreatesItsTarget", {{"new.png", "real/new.png"}}, "new.png", "real/new.png"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    dir.Write("real/pic.svg", "old");
+    dir.Write("top.svg", "old");
+    for (const auto& [link, named] : c.links) fs::create_symlink(named, dir / link);
+    std::vector<std::string> expected = Listing(dir.path());
+    if (!fs::exists(dir / c.target)) expected.push_back(c.target);
+    std::sort(expected.begin(), expected.end());
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture(RequestFor(dir / c.path), error)) << c.name << ": " << error;
+    const std::string bytes = ReadBytes(dir / c.target);
+    EXPECT_TRUE(fs::path(c.target).extension() == ".svg" ? IsSvg(bytes) : IsPng(bytes)) << c.name;
+    for (const auto& [link, named] : c.links) EXPECT_EQ(fs::read_symlink(dir / link), named) << c.name;
+    EXPECT_EQ(Listing(dir.path()), expected) << c.name;
+  }
+}
+
+TEST(PictureFileTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  TempDir dir;
+  const std::string old = dir.Write("old.svg", "old");
+  fs::permissions(old, fs::perms(0640));
+  const mode_t mask = umask(027);
+  std::string error;
+  EXPECT_TRUE(picture::WritePicture(RequestFor(old), error)) << error;
+  EXPECT_TRUE(picture::WritePicture(RequestFor(dir / "new.svg"), error)) << error;
+  umask(mask);
+  EXPECT_EQ(fs::status(old).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(dir / "new.svg").permissions(), fs::perms(0640));
+  EXPECT_TRUE(IsSvg(ReadBytes(old)));
+}
+
+}  // namespace
+}  // namespace quivanto
