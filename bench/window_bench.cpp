@@ -1,6 +1,8 @@
 // The window's redraw for one typed character, offscreen: a key event into
 // the chord field, the typing rules, the change event, ChordToBar, the bar
 // label and the six rows set; the painted variant lets Qt paint them too.
+// The strip variants open the strip of chord boxes first (F4), so that each
+// key also finds the chord's voicings and, painted, draws the boxes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -43,8 +45,15 @@ void Type(QWidget* field, const Key& k) {
   QApplication::sendEvent(field, &release);
 }
 
-void BM_TypeCharacter(benchmark::State& state, bool paint) {
+// Opens or closes the strip of chord boxes, as F4 in the chord field does.
+void SetStrip(QWidget* field, bool open) {
+  if (form->PBVoicings->Visible() != open) Type(field, {Qt::Key_F4, QString()});
+  QApplication::processEvents();
+}
+
+void BM_TypeCharacter(benchmark::State& state, bool paint, bool strip) {
   QWidget* field = form->ECh1->Widget();
+  SetStrip(field, strip);
   const std::vector<Key> cycle = TypingCycle();
   std::size_t i = 0;
   for (auto _ : state) {
@@ -58,12 +67,16 @@ void BM_TypeCharacter(benchmark::State& state, bool paint) {
     if (++i == cycle.size()) i = 0;
   }
   if (!form->ECh1->Text().empty()) state.SkipWithError("the chord field did not return to empty");
+  if (strip && form->RankedVoicings().empty() && form->StripLine().empty()) state.SkipWithError("the strip was not drawn");
+  SetStrip(field, false);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_TypeCharacter, rows_set, false)->Name("Window/type_character");
-BENCHMARK_CAPTURE(BM_TypeCharacter, painted, true)->Name("Window/type_character_painted");
+BENCHMARK_CAPTURE(BM_TypeCharacter, rows_set, false, false)->Name("Window/type_character");
+BENCHMARK_CAPTURE(BM_TypeCharacter, painted, true, false)->Name("Window/type_character_painted");
+BENCHMARK_CAPTURE(BM_TypeCharacter, strip, false, true)->Name("Window/type_character_strip");
+BENCHMARK_CAPTURE(BM_TypeCharacter, strip_painted, true, true)->Name("Window/type_character_strip_painted");
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -38,8 +38,10 @@ struct VoicingQuery {
 };
 
 // Every voicing of the bar that obeys the rules, each once, ranked by cost
-// with ties broken by the frets, low string first.  Empty for a bar with no
-// tone, a malformed bar, or one whose tones the strings cannot hold.
+// with ties broken by the frets, low string first (muted first).  Empty for a
+// bar with no tone, a bar that is not 36 characters, one whose tones the
+// strings cannot hold, fewer than 4 or more than 8 strings, or a last fret
+// outside 0-24.
 //   FindVoicings({CMajorBar, guitar})[0] is x 3 2 0 1 0
 std::vector<Voicing> FindVoicings(const VoicingQuery& query);
 

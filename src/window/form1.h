@@ -7,21 +7,35 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafile/data_file.h"
 #include "engine/scale_library.h"
+#include "fretboard/instrument.h"
+#include "fretboard/voicing.h"
+#include "picture/picture_data.h"
 #include "window/layer/button.h"
 #include "window/layer/edit.h"
 #include "window/layer/form.h"
 #include "window/layer/label.h"
 #include "window/layer/memo.h"
+#include "window/layer/paint_box.h"
+#include "window/layer/popup_menu.h"
+#include "window/layer/save_dialog.h"
 #include "window/layer/timer.h"
 #include "window/layer/track_bar.h"
+
+class QPainter;
 
 namespace quivanto {
 
 inline constexpr int kCompactHeight = 206;
 inline constexpr int kLogHeight = 544;
+// The log's top while the strip of chord boxes is closed.
+inline constexpr int kLogTop = 176;
+
+// Height of the strip of chord boxes: one row of six-string boxes.
+int StripHeight();
 
 // Gets the start-up error, CP932: one line per data file that could not be opened.
 using ErrorSink = std::function<void(std::string_view text)>;
@@ -57,6 +71,11 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   ui::Edit* E5string;
   ui::Edit* E6string;
   ui::Timer* Timer1;
+  // The strip of chord boxes (F4), the tuning presets' menu, the picture's
+  // file dialog (Ctrl+S).
+  ui::PaintBox* PBVoicings;
+  ui::PopupMenu* PMTuning;
+  ui::SaveDialog* SDPicture;
 
   // Slot 0 the note names, slot 1 the chord field's absolute bar.
   std::array<std::string, 2> ChordBars;
@@ -77,10 +96,31 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   void TrBar_LowNoteEnter(ui::Component* Sender);
   void TrBar_BarLengthEnter(ui::Component* Sender);
   void Timer1Timer(ui::Component* Sender);
+  void PMTuningClick(ui::Component* Sender, int Index);
+  void FormShortcut(ui::Form* Sender, std::uint16_t Key, ui::ShiftState Shift);
+
+  // The strip's state: every voicing of the shown chord, best first, and the
+  // first one in view.
+  const std::vector<Voicing>& RankedVoicings() const { return voicings_; }
+  int FirstShownVoicing() const { return firstShown_; }
+  const std::vector<BoxPicture>& ShownBoxes() const { return shownBoxes_; }
+  // The line the strip shows instead of boxes, CP932; empty with boxes.
+  const std::string& StripLine() const { return stripLine_; }
 
  private:
   void CreateControls();
   void WireEvents();
+  // The rows from the shown bar and the tuning fields, then the strip.
+  void RedrawRows();
+  void ToggleStrip();
+  void UpdateStrip();
+  void ShowStripPage();
+  int StripExtra() const;
+  void LoadTuningPresets();
+  void SavePicture();
+  ChordPicture ShownPicture() const;
+  Tuning TuningFields() const;
+  void PaintStrip(QPainter& painter, QSizeF size) const;
   // The scale lookup's effects: the title and the hint timer.
   void WriteStatus(std::string_view text) override;
   void SwitchHintTimerOff() override;
@@ -88,6 +128,14 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   DataEnvironment data_;
   ErrorSink onError_;
   ScaleLibrary library_;  // built once from Memo1's lines
+  std::vector<Instrument> presets_;  // the six-string ones, in the menu's order
+  std::vector<Voicing> voicings_;
+  std::vector<int> stripPitches_;
+  std::string stripBar_;
+  int firstShown_ = 0;
+  std::vector<BoxPicture> shownBoxes_;
+  std::string stripLine_;
+  std::string_view stripReason_;  // ReasonWithoutSearch of the shown list
 };
 
 }  // namespace quivanto

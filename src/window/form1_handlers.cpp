@@ -44,11 +44,13 @@ void TForm1::BChXClick(ui::Component* Sender) {
     ChordBars[n] = EmptyBar;
   }
   RangeChange();
+  RedrawRows();
+}
 
-  Tuning tuning;
-  for (int s = 0; s < kStrings; ++s) tuning[s] = Find<ui::Edit>("E" + std::to_string(s + 1) + "string")->Text();
-  const Rows rows = DiagramRows(ChordBars[1], tuning);
+void TForm1::RedrawRows() {
+  const Rows rows = DiagramRows(ChordBars[1], TuningFields());
   for (int s = 0; s < kStrings; ++s) Find<ui::Label>("L" + std::to_string(s + 1) + "string")->SetCaption(rows[s]);
+  UpdateStrip();
 }
 
 void TForm1::RangeChange() {

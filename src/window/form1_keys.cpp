@@ -4,8 +4,10 @@
 
 #include "engine/harmony.h"
 #include "fretboard/diagram.h"
+#include "picture/picture.h"
 #include "window/form1.h"
 #include "window/typing_rules.h"
+#include "window/voicing_strip.h"
 #include "window/window_texts.h"
 
 namespace quivanto {
@@ -14,13 +16,19 @@ void TForm1::ECh1KeyDown(ui::Component* /*Sender*/, std::uint16_t& Key, ui::Shif
   // Each step tests the key for itself; a modifier held changes nothing.
   if (Key == ui::kVkF3) {
     if (!MemoForBar->Visible()) {
-      SetHeight(kLogHeight);
+      SetHeight(kLogHeight + StripExtra());
       MemoForBar->Show();
     } else {
       ECh1->SetFocus();
-      SetHeight(kCompactHeight);
+      SetHeight(kCompactHeight + StripExtra());
       MemoForBar->Hide();
     }
+  }
+  if (Key == ui::kVkF4) ToggleStrip();
+  if ((Key == ui::kVkPageDown || Key == ui::kVkPageUp) && PBVoicings->Visible()) {
+    const int perPage = picture::BoxesThatFit(PBVoicings->Width(), kStrings);
+    firstShown_ = TurnPage(firstShown_, perPage, static_cast<int>(voicings_.size()), Key == ui::kVkPageDown ? 1 : -1);
+    ShowStripPage();
   }
   if (Key == ui::kVkDelete) ECh1->SetText("");
   if (Key == ui::kVkEnter) {

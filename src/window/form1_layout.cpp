@@ -148,6 +148,19 @@ void TForm1::CreateControls() {
   Timer1 = Add<ui::Timer>("Timer1");
   Timer1->SetInterval(kHintInterval);
 
+  // In the log's place; the log moves below it while the strip is open.
+  PBVoicings = Add<ui::PaintBox>("PBVoicings");
+  PBVoicings->SetBounds(3, kLogTop, 729, StripHeight());
+  PBVoicings->Hide();
+
+  PMTuning = Add<ui::PopupMenu>("PMTuning");
+  for (ui::Edit* field : {E1string, E2string, E3string, E4string, E5string, E6string}) field->SetPopupMenu(PMTuning);
+
+  SDPicture = Add<ui::SaveDialog>("SDPicture");
+  SDPicture->SetTitle(kSaveDialogTitle);
+  SDPicture->SetFilters({std::string(kSaveDialogFilter)});
+  AddShortcut('S', ui::kCtrl);
+
   SetTabOrder({ECh1, E1string, E2string, E3string, E4string, E5string, E6string, MemoForBar});
 }
 
@@ -168,6 +181,9 @@ void TForm1::WireEvents() {
   TrBar_LowNote->OnEnter = [this](ui::Component* s) { TrBar_LowNoteEnter(s); };
   BChX->OnClick = [this](ui::Component* s) { BChXClick(s); };
   Timer1->OnTimer = [this](ui::Component* s) { Timer1Timer(s); };
+  PBVoicings->OnPaint = [this](QPainter& painter, QSizeF size) { PaintStrip(painter, size); };
+  PMTuning->OnClick = [this](ui::Component* s, int index) { PMTuningClick(s, index); };
+  OnShortcut = [this](ui::Form* s, std::uint16_t key, ui::ShiftState shift) { FormShortcut(s, key, shift); };
 }
 
 TForm1::TForm1(DataEnvironment data, ErrorSink onError)

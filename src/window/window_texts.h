@@ -38,6 +38,38 @@ inline constexpr std::string_view kFixedFace =
 inline constexpr std::string_view kProportionalFace =
     "\202l\202r \202o\203S\203V\203b\203N";
 
+// The strip of chord boxes, the tuning presets and saving a picture.
+// "コード名を入力すると押さえ方を表示します"
+inline constexpr std::string_view kStripNoChord =
+    "\203R\201[\203h\226\274\202\360\223\374\227\315\202\267\202\351\202\306\211\237\202\263\202\246\225\373\202\360\225\\\216\246\202\265\202\334\202\267";
+// "コード名を読み取れないため押さえ方はありません"
+inline constexpr std::string_view kStripBadChord =
+    "\203R\201[\203h\226\274\202\360\223\307\202\335\216\346\202\352\202\310\202\242\202\275\202\337\211\237\202\263\202\246\225\373\202\315\202\240\202\350\202\334\202\271\202\361";
+// "スケールには押さえ方がありません"
+inline constexpr std::string_view kStripScale =
+    "\203X\203P\201[\203\213\202\311\202\315\211\237\202\263\202\246\225\373\202\252\202\240\202\350\202\334\202\271\202\361";
+// "このチューニングでは押さえ方が見つかりません"
+inline constexpr std::string_view kStripNoVoicing =
+    "\202\261\202\314\203`\203\205\201[\203j\203\223\203O\202\305\202\315\211\237\202\263\202\246\225\373\202\252\214\251\202\302\202\251\202\350\202\334\202\271\202\361";
+// "6弦のプリセットがありません (Instruments.txt)"
+inline constexpr std::string_view kNoTuningPresets =
+    "6\214\267\202\314\203v\203\212\203Z\203b\203g\202\252\202\240\202\350\202\334\202\271\202\361 (Instruments.txt)";
+// "Quivanto - 図を保存"
+inline constexpr std::string_view kSaveDialogTitle =
+    "Quivanto - \220}\202\360\225\333\221\266";
+// "図 (*.svg *.png)"
+inline constexpr std::string_view kSaveDialogFilter =
+    "\220} (*.svg *.png)";
+// "Quivanto - [ヒント]"
+inline constexpr std::string_view kSavedBefore =
+    "Quivanto - [\203q\203\223\203g]";
+// "に保存しました"
+inline constexpr std::string_view kSavedAfter =
+    "\202\311\225\333\221\266\202\265\202\334\202\265\202\275";
+// "Quivanto - [エラー]保存できません: "
+inline constexpr std::string_view kSaveFailed =
+    "Quivanto - [\203G\203\211\201[]\225\333\221\266\202\305\202\253\202\334\202\271\202\361: ";
+
 // The hint cycle's thirteen hints, hint 1 first.
 inline constexpr std::array<std::string_view, 13> kHints = {
     // 1 "Quivanto - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"

@@ -3,21 +3,30 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../datafile/temp_dir.h"
 #include "window/layer/application.h"
 #include "window/layer/edit.h"
 #include "window/layer/form.h"
 #include "window/layer/label.h"
 #include "window/layer/memo.h"
+#include "window/layer/paint_box.h"
+#include "window/layer/popup_menu.h"
+#include "window/layer/save_dialog.h"
 #include "window/layer/timer.h"
 #include "window/layer/track_bar.h"
 #include "window/layer/virtual_keys.h"
@@ -296,6 +305,160 @@ TEST(ErrorBoxTest, CaptionErrorIconTextAndOk) {
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->text(), QString::fromUtf8("\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB Scale.txt"));
+}
+
+TEST(VirtualKeyTest, MapsThePagingKeysAndF4) {
+  EXPECT_EQ(VirtualKey(Qt::Key_PageUp), kVkPageUp);
+  EXPECT_EQ(VirtualKey(Qt::Key_PageDown), kVkPageDown);
+  EXPECT_EQ(VirtualKey(Qt::Key_F4), kVkF4);
+  EXPECT_EQ(kVkPageUp, 33);
+  EXPECT_EQ(kVkPageDown, 34);
+  EXPECT_EQ(kVkF4, 115);
+}
+
+TEST_F(LayerTest, PaintBoxHandsItsPaintHandlerThePainterAndItsSize) {
+  auto* box = form.Add<PaintBox>("PBox");
+  box->SetBounds(10, 60, 40, 20);
+  box->Show();
+  std::vector<QSizeF> sizes;
+  box->OnPaint = [&](QPainter& painter, QSizeF size) {
+    sizes.push_back(size);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::red);
+  };
+  const QImage shot = box->Widget()->grab().toImage();
+  EXPECT_EQ(sizes, (std::vector<QSizeF>{QSizeF(40, 20)}));
+  EXPECT_EQ(box->PaintCount(), 1);
+  EXPECT_EQ(shot.pixelColor(39, 19), QColor(Qt::red));
+  EXPECT_EQ(box->Widget()->focusPolicy(), Qt::NoFocus);  // never in the tab cycle
+
+  box->Repaint();
+  box->Repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(box->PaintCount(), 2);  // asks gathered into one paint
+}
+
+TEST_F(LayerTest, PopupMenuRaisesClicksWithTheItemsIndex) {
+  auto* menu = form.Add<PopupMenu>("PMenu");
+  std::vector<int> clicks;
+  menu->OnClick = [&](Component* sender, int index) {
+    EXPECT_EQ(sender, menu);
+    clicks.push_back(index);
+  };
+  menu->SetItems({"guitar", kDo});
+  menu->AddDisabled("none");
+  ASSERT_EQ(menu->Count(), 3);
+  EXPECT_EQ(menu->Caption(1), kDo);
+  EXPECT_EQ(menu->Menu()->actions()[1]->text(), QString::fromUtf8("ド"));
+  EXPECT_FALSE(menu->Enabled(2));
+  EXPECT_EQ(menu->Caption(3), "");
+
+  menu->Click(1);
+  menu->Click(2);   // disabled
+  menu->Click(-1);  // out of range
+  menu->Click(3);
+  menu->Menu()->actions()[0]->trigger();
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+
+  menu->SetItems({"drop-d"});  // replaced, indexes counted anew
+  menu->Click(0);
+  EXPECT_EQ(menu->Count(), 1);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(LayerTest, RightClickOnAnEditShowsItsPopupMenuInPlaceOfItsOwn) {
+  const auto rightClick = [](Edit* edit) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->Widget()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit->Widget(), &event);
+  };
+  auto* menu = form.Add<PopupMenu>("PMenu");
+  menu->SetItems({"guitar", "drop-d"});
+  int clicked = -1;
+  menu->OnClick = [&](Component*, int index) { clicked = index; };
+  first->SetPopupMenu(menu);
+
+  rightClick(first);  // the menu shows without waiting for the choice
+  ASSERT_TRUE(menu->Menu()->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), menu->Menu());
+  menu->Menu()->actions()[1]->trigger();
+  menu->Menu()->close();
+  EXPECT_EQ(clicked, 1);
+  EXPECT_TRUE(first->Focused());
+  EXPECT_EQ(log, (Log{"enter EFirst"}));  // the popup raised no exit
+
+  // Without one, the edit's own menu (which waits) comes up.
+  QTimer::singleShot(0, [] {
+    QWidget* own = QApplication::activePopupWidget();
+    EXPECT_NE(own, nullptr);
+    if (own) own->close();
+  });
+  rightClick(second);
+  EXPECT_FALSE(menu->Menu()->isVisible());
+}
+
+TEST_F(LayerTest, ShortcutGoesToTheFormNotToTheFocusedEdit) {
+  RecordKeys();
+  form.AddShortcut('S', kCtrl);
+  form.AddShortcut(kVkF4 + 100, kCtrl);  // no such key: nothing registered
+  std::vector<std::string> shortcuts;
+  form.OnShortcut = [&](Form* sender, std::uint16_t key, ShiftState shift) {
+    EXPECT_EQ(sender, &form);
+    shortcuts.push_back(std::to_string(key) + " " + std::to_string(shift));
+  };
+  QTest::keyClick(first->Widget(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(shortcuts, (Log{"83 2"}));
+  EXPECT_EQ(log, (Log{"enter EFirst"}));  // the edit saw no key
+  QTest::keyClick(second->Widget(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(shortcuts, (Log{"83 2", "83 2"}));
+
+  QTest::keyClick(first->Widget(), Qt::Key_S);  // without Ctrl a plain letter
+  EXPECT_EQ(shortcuts.size(), 2u);
+  EXPECT_EQ(first->Text(), "s");
+}
+
+TEST_F(LayerTest, SaveDialogAsksItsChooserWithTheOfferedName) {
+  auto* dialog = form.Add<SaveDialog>("SDialog");
+  dialog->SetFileName("C.svg");
+  std::vector<std::string> offered;
+  dialog->SetChooser([&](std::string& name) {
+    offered.push_back(name);
+    name = "/tmp/ド.png";
+    return true;
+  });
+  EXPECT_TRUE(dialog->Execute());
+  EXPECT_EQ(dialog->FileName(), "/tmp/ド.png");  // UTF-8, as the file system takes it
+  dialog->SetChooser([&](std::string& name) {
+    offered.push_back(name);
+    return false;
+  });
+  EXPECT_FALSE(dialog->Execute());
+  EXPECT_EQ(offered, (Log{"C.svg", "/tmp/ド.png"}));
+}
+
+TEST_F(LayerTest, SaveDialogWithoutAChooserIsQtsOwnWithTheFirstFiltersEnding) {
+  const quivanto::testing::TempDir dir;
+  auto* dialog = form.Add<SaveDialog>("SDialog");
+  dialog->SetTitle("\x90\x7d");  // "図"
+  dialog->SetFilters({"\x90\x7d (*.svg *.png)"});
+  dialog->SetFileName(dir / "chord");
+  QString title;
+  QStringList filters;
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    title = shown->windowTitle();
+    filters = shown->nameFilters();
+    static_cast<QDialog*>(shown)->accept();  // as the Save button
+  });
+  ASSERT_TRUE(dialog->Execute());
+  EXPECT_EQ(title, QString::fromUtf8("図"));
+  EXPECT_EQ(filters, QStringList{QString::fromUtf8("図 (*.svg *.png)")});
+  EXPECT_EQ(dialog->FileName(), dir / "chord.svg");
+  EXPECT_FALSE(std::filesystem::exists(dir / "chord.svg"));  // the dialog only names it
+
+  QTimer::singleShot(0, [] {
+    if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) static_cast<QDialog*>(shown)->reject();
+  });
+  EXPECT_FALSE(dialog->Execute());
 }
 
 }  // namespace

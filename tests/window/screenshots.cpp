@@ -1,5 +1,6 @@
-// Makes the README's two pictures: the window after typing dm7, and the log
-// after three Enters, shown with F3.  Usage: window_screenshots FOLDER
+// Makes the README's pictures: the window after typing dm7, the log after
+// three Enters, shown with F3, and the strip of chord boxes of C shown with
+// F4.  Usage: window_screenshots FOLDER
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -32,5 +33,10 @@ int main(int argc, char** argv) {
   QTest::keyClicks(chord, "/c");
   QTest::keyClick(chord, Qt::Key_Return);
   QTest::keyClick(chord, Qt::Key_F3);
-  return form.Widget()->grab().save(QString::fromStdString(folder + "/log.png")) ? 0 : 1;
+  if (!form.Widget()->grab().save(QString::fromStdString(folder + "/log.png"))) return 1;
+  QTest::keyClick(chord, Qt::Key_F3);
+  QTest::keyClick(chord, Qt::Key_Delete);
+  QTest::keyClicks(chord, "c");
+  QTest::keyClick(chord, Qt::Key_F4);
+  return form.Widget()->grab().save(QString::fromStdString(folder + "/window_strip.png")) ? 0 : 1;
 }

@@ -24,6 +24,20 @@ inline constexpr char kTestScales[] =
     "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n";
 inline constexpr char kStandardTuning[] = "E\r\nB\r\nG\r\nD\r\nA\r\nE\r\n";
 
+// The rows of an absolute bar over the open notes, string 1 first: frets 0-22
+// from the open note's cell on.
+inline std::vector<std::string> RowsOf(const std::string& bar,
+                                       const std::vector<std::string>& tuning = {"E", "B", "G", "D", "A", "E"}) {
+  static const std::string names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  std::vector<std::string> rows;
+  for (const std::string& note : tuning) {
+    int pc = 0;
+    while (pc < 12 && names[pc] != note) ++pc;
+    rows.push_back((bar + bar + bar).substr(3 * static_cast<std::size_t>(pc % 12), 69));
+  }
+  return rows;
+}
+
 // Looks only into the temp folder, never into the user's own data folders.
 inline DataEnvironment OnlyIn(const TempDir& dir) {
   DataEnvironment data;

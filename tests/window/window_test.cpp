@@ -29,19 +29,6 @@ const std::string kEntryHint = "Quivanto - A～Gキーでルート音を入力�
 const std::string kTypingHint = "Quivanto - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)";
 const std::string kFirstLetterError = "Quivanto - [Error]1文字目はA～Gにしてください";
 
-// The rows of an absolute bar over the open notes, string 1 first: frets 0-22
-// from the open note's cell on.
-Lines RowsOf(const std::string& bar, const Lines& tuning = kStandard) {
-  static const std::string names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-  Lines rows;
-  for (const std::string& note : tuning) {
-    int pc = 0;
-    while (pc < 12 && names[pc] != note) ++pc;
-    rows.push_back((bar + bar + bar).substr(3 * static_cast<std::size_t>(pc % 12), 69));
-  }
-  return rows;
-}
-
 const std::string kDm7 = "m7|  |p1|  |  |m3|  |  |  |p5|  |  |";
 const std::string kDSharpM7 = "  |m7|  |p1|  |  |m3|  |  |  |p5|  |";
 const std::string kAbmOverG7 = "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|";

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "window/layer/form.h"
+#include "window/layer/popup_menu.h"
 #include "window/layer/qt_text.h"
 
 namespace quivanto::ui {
@@ -25,6 +26,10 @@ class EditWidget : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override { owner_.HandleKey(e); }
 
   void contextMenuEvent(QContextMenuEvent* e) override {
+    if (PopupMenu* own = owner_.GetPopupMenu()) {
+      own->Popup(e->globalPos().x(), e->globalPos().y());
+      return;
+    }
     QMenu* menu = createStandardContextMenu();
     // The menu's paste goes through the limit as typed text does.
     if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {

@@ -16,6 +16,7 @@ class QKeyEvent;
 namespace quivanto::ui {
 
 class EditWidget;
+class PopupMenu;
 
 class Edit : public Control {
  public:
@@ -43,6 +44,11 @@ class Edit : public Control {
 
   void SetFocus();
 
+  // The menu a right click shows in place of the edit's own (cut, copy,
+  // paste); nullptr gives the edit's own back.
+  void SetPopupMenu(PopupMenu* menu) { popup_ = menu; }
+  PopupMenu* GetPopupMenu() const { return popup_; }
+
   Notify OnChange;
   // The key's code may be set to 0 to drop the key.
   std::function<void(Component* sender, std::uint16_t& key, ShiftState shift)> OnKeyDown;
@@ -61,6 +67,7 @@ class Edit : public Control {
 
   EditWidget* edit_;
   int maxLength_ = 0;
+  PopupMenu* popup_ = nullptr;
 };
 
 }  // namespace quivanto::ui

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -118,6 +120,22 @@ void Form::SetFont(const Font& font) { widget_->setFont(ToQFont(font)); }
 void Form::SetTabOrder(const std::vector<Control*>& order) {
   tabOrder_ = order;
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void Form::AddShortcut(std::uint16_t key, ShiftState shift) {
+  int qtKey = 0;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) qtKey = key;
+  if (key >= kVkF1 && key < kVkF1 + 12) qtKey = Qt::Key_F1 + (key - kVkF1);
+  if (qtKey == 0) return;
+  int mods = 0;
+  if (shift & kShift) mods |= Qt::ShiftModifier;
+  if (shift & kCtrl) mods |= Qt::ControlModifier;
+  if (shift & kAlt) mods |= Qt::AltModifier;
+  auto* shortcut = new QShortcut(QKeySequence(qtKey | mods), widget_);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, widget_, [this, key, shift] {
+    if (dispatching_ && OnShortcut) OnShortcut(this, key, shift);
+  });
 }
 
 void Form::Show() {

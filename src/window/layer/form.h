@@ -2,6 +2,8 @@
 // the tab order, and focus bookkeeping for enter and exit events.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "window/layer/control.h"
+#include "window/layer/virtual_keys.h"
 
 class QObject;
 class QWidget;
@@ -57,6 +60,14 @@ class Form {
 
   // Tab moves along these in this order; hidden ones are passed over.
   void SetTabOrder(const std::vector<Control*>& order);
+
+  // A key with modifiers that the whole window takes, whichever control has
+  // the focus: it raises OnShortcut and reaches no control.  Ctrl with a
+  // letter needs this, as a control's key events never see it.
+  //   AddShortcut('S', kCtrl) then Ctrl+S raises OnShortcut(form, 'S', kCtrl)
+  // Letters, digits and F1-F12 only.
+  void AddShortcut(std::uint16_t key, ShiftState shift);
+  std::function<void(Form* sender, std::uint16_t key, ShiftState shift)> OnShortcut;
 
   void Show();
   void Close();

@@ -18,6 +18,8 @@ std::uint16_t VirtualKey(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return kVkEnter;
     case Qt::Key_Escape: return kVkEscape;
+    case Qt::Key_PageUp: return kVkPageUp;
+    case Qt::Key_PageDown: return kVkPageDown;
     case Qt::Key_End: return kVkEnd;
     case Qt::Key_Home: return kVkHome;
     case Qt::Key_Left: return kVkLeft;

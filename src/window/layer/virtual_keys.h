@@ -9,6 +9,8 @@ inline constexpr std::uint16_t kVkBackspace = 8;
 inline constexpr std::uint16_t kVkTab = 9;
 inline constexpr std::uint16_t kVkEnter = 13;
 inline constexpr std::uint16_t kVkEscape = 27;
+inline constexpr std::uint16_t kVkPageUp = 33;
+inline constexpr std::uint16_t kVkPageDown = 34;
 inline constexpr std::uint16_t kVkEnd = 35;
 inline constexpr std::uint16_t kVkHome = 36;
 inline constexpr std::uint16_t kVkLeft = 37;
@@ -19,6 +21,7 @@ inline constexpr std::uint16_t kVkInsert = 45;
 inline constexpr std::uint16_t kVkDelete = 46;
 inline constexpr std::uint16_t kVkF1 = 112;
 inline constexpr std::uint16_t kVkF3 = 114;
+inline constexpr std::uint16_t kVkF4 = 115;
 
 // Modifier keys held with a key.
 enum ShiftFlag : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };

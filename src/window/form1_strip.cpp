@@ -1,0 +1,150 @@
+// The strip of chord boxes under the chord field, the tuning presets'
+// menu, and saving what the window shows as a picture.
+#include <QPainter>
+#include <cmath>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "engine/interval_bar.h"
+#include "picture/picture.h"
+#include "window/form1.h"
+#include "window/voicing_strip.h"
+#include "window/window_texts.h"
+
+namespace quivanto {
+
+namespace {
+
+// The strip in the window's own colours; files are drawn on a light page
+// that prints well, as quivanto-print draws them.
+constexpr PictureStyle kScreenStyle{.dark = true};
+constexpr PictureStyle kFileStyle{};
+
+// A file name from the chord text: characters a name cannot hold become "_".
+//   PictureFileName("C/E") == "C_E.svg", PictureFileName("") == "quivanto.svg"
+std::string PictureFileName(const std::string& chordUtf8) {
+  std::string name;
+  for (char c : chordUtf8) name += (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?') ? '_' : c;
+  if (name.empty() || name[0] == '.') name = "quivanto" + name;
+  return name + ".svg";
+}
+
+// An open note as the picture names it: a tuning field that holds a note
+// name as written ("Bb", "F#"), anything else as the note its row is laid
+// out from.  OpenNoteLabel("Bb") == "Bb", OpenNoteLabel("x") == "C"
+std::string OpenNoteLabel(std::string_view field) {
+  const bool asWritten = (field.size() == 1 || (field.size() == 2 && (field[1] == 'b' || field[1] == '#'))) &&
+                         field[0] >= 'A' && field[0] <= 'G';
+  if (asWritten) return std::string(field);
+  std::string name = "C";
+  NoteName(NoteIndex(field), name);
+  return name;
+}
+
+}  // namespace
+
+int StripHeight() { return static_cast<int>(std::ceil(picture::BoxSize(kStrings).height())); }
+
+Tuning TForm1::TuningFields() const {
+  const ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
+  Tuning tuning;
+  for (int s = 0; s < kStrings; ++s) tuning[s] = fields[s]->Text();
+  return tuning;
+}
+
+int TForm1::StripExtra() const { return PBVoicings->Visible() ? PBVoicings->Height() : 0; }
+
+void TForm1::ToggleStrip() {
+  const bool open = !PBVoicings->Visible();
+  PBVoicings->SetVisible(open);
+  MemoForBar->SetBounds(MemoForBar->Left(), kLogTop + StripExtra(), MemoForBar->Width(), MemoForBar->Height());
+  SetHeight((MemoForBar->Visible() ? kLogHeight : kCompactHeight) + StripExtra());
+  UpdateStrip();
+}
+
+void TForm1::UpdateStrip() {
+  // A closed strip costs a typed character nothing.
+  if (!PBVoicings->Visible()) return;
+  const Tuning tuning = TuningFields();
+  std::vector<int> pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
+  const std::string_view reason = ReasonWithoutSearch(ECh1->Text(), ChordBars[1]);
+  const bool newList = ChordBars[1] != stripBar_ || pitches != stripPitches_;
+  // The same bar on the same strings ranks the same: keep the page in view
+  // and spare the search and the paint.
+  if (!newList && reason == stripReason_) return;
+  if (newList) firstShown_ = 0;
+  quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], pitches);
+  stripBar_ = ChordBars[1];
+  stripPitches_ = std::move(pitches);
+  stripReason_ = reason;
+  voicings_ = std::move(strip.ranked);
+  stripLine_ = std::string(strip.why);
+  if (firstShown_ >= static_cast<int>(voicings_.size())) firstShown_ = 0;
+  ShowStripPage();
+}
+
+void TForm1::ShowStripPage() {
+  const int perPage = picture::BoxesThatFit(PBVoicings->Width(), kStrings);
+  shownBoxes_ = StripBoxes(voicings_, firstShown_, perPage, stripBar_, stripPitches_);
+  PBVoicings->Repaint();
+}
+
+void TForm1::LoadTuningPresets() {
+  presets_.clear();
+  const DataFile file = LoadDataFile("Instruments.txt", data_);
+  if (file.ok) {
+    for (Instrument& instrument : ParseInstruments(file.lines, "Instruments.txt").instruments) {
+      if (instrument.pitches.size() == kStrings) presets_.push_back(std::move(instrument));
+    }
+  }
+  std::vector<std::string> names;
+  for (const Instrument& preset : presets_) names.push_back(preset.name);
+  PMTuning->SetItems(names);
+  if (names.empty()) PMTuning->AddDisabled(kNoTuningPresets);
+}
+
+void TForm1::PMTuningClick(ui::Component* /*Sender*/, int Index) {
+  if (Index < 0 || Index >= static_cast<int>(presets_.size())) return;
+  const std::vector<std::string> notes = OpenNotes(presets_[Index]);
+  ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
+  for (int s = 0; s < kStrings; ++s) fields[s]->SetText(notes[s]);
+  RedrawRows();
+}
+
+ChordPicture TForm1::ShownPicture() const {
+  ChordPicture chord;
+  chord.title = Cp932ToUtf8(ECh1->Text());
+  for (const std::string& field : TuningFields()) chord.openNotes.push_back(OpenNoteLabel(field));
+  for (const ui::Label* row : {L1string, L2string, L3string, L4string, L5string, L6string}) {
+    chord.rows.push_back(row->Caption());
+  }
+  chord.lastFret = kStandardLastFret;
+  chord.withBoxes = PBVoicings->Visible();
+  if (chord.withBoxes) {
+    chord.boxes = shownBoxes_;
+    chord.noBoxes = Cp932ToUtf8(stripLine_);
+  }
+  return chord;
+}
+
+void TForm1::SavePicture() {
+  SDPicture->SetFileName(PictureFileName(Cp932ToUtf8(ECh1->Text())));
+  if (!SDPicture->Execute()) return;
+  PictureRequest request{SDPicture->FileName(), {ShownPicture()}, kFileStyle};
+  std::string error;
+  if (picture::WritePicture(request, error)) {
+    SetCaption(std::string(kSavedBefore) + Utf8ToCp932(request.path) + std::string(kSavedAfter));
+  } else {
+    SetCaption(std::string(kSaveFailed) + Utf8ToCp932(error));
+  }
+}
+
+void TForm1::FormShortcut(ui::Form* /*Sender*/, std::uint16_t Key, ui::ShiftState Shift) {
+  if (Key == 'S' && Shift == ui::kCtrl) SavePicture();
+}
+
+void TForm1::PaintStrip(QPainter& painter, QSizeF size) const {
+  picture::PaintStrip(painter, shownBoxes_, Cp932ToUtf8(stripLine_), size, kScreenStyle);
+}
+
+}  // namespace quivanto

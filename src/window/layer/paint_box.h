@@ -1,0 +1,35 @@
+// A control that shows a drawing: its OnPaint draws on the control's whole
+// area whenever Qt repaints it, or after Repaint().
+#pragma once
+
+#include <QSizeF>
+#include <functional>
+#include <string>
+
+#include "window/layer/control.h"
+
+class QImage;
+class QPainter;
+
+namespace quivanto::ui {
+
+class PaintBox : public Control {
+ public:
+  PaintBox(Form& owner, std::string name);
+
+  // Draws with the painter's origin at the top left; `size` is the area.
+  std::function<void(QPainter& painter, QSizeF size)> OnPaint;
+
+  // Asks for a paint at the next event-loop turn (several asks, one paint).
+  void Repaint();
+  // How many times OnPaint has run.  A new box has PaintCount() == 0
+  int PaintCount() const { return paints_; }
+
+  // Runs the paint handler once, for the widget's paint event.
+  void PaintOn(QPainter& painter);
+
+ private:
+  int paints_ = 0;
+};
+
+}  // namespace quivanto::ui

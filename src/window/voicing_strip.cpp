@@ -1,0 +1,59 @@
+#include "window/voicing_strip.h"
+
+#include <algorithm>
+
+#include "engine/interval_bar.h"
+#include "engine/text.h"
+#include "window/window_texts.h"
+
+namespace quivanto {
+
+namespace {
+
+bool HasTone(std::string_view bar) { return bar.find_first_not_of(" |") != std::string_view::npos; }
+
+}  // namespace
+
+bool IsScaleRequest(std::string_view text) {
+  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
+  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
+}
+
+std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar) {
+  if (chordText.empty()) return kStripNoChord;
+  if (!PassesFirstLetter(chordText) || !HasTone(bar)) return kStripBadChord;
+  if (IsScaleRequest(chordText)) return kStripScale;
+  return {};
+}
+
+StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches) {
+  StripVoicings strip;
+  strip.why = ReasonWithoutSearch(chordText, bar);
+  if (!strip.why.empty()) return strip;
+  strip.ranked = FindVoicings({bar, pitches, kStandardLastFret, false});
+  if (strip.ranked.empty()) strip.why = kStripNoVoicing;
+  return strip;
+}
+
+std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first, int count, std::string_view bar,
+                                   std::span<const int> pitches) {
+  std::vector<BoxPicture> boxes;
+  const int size = static_cast<int>(ranked.size());
+  for (int i = std::max(first, 0); i < size && i < first + count; ++i) {
+    BoxPicture box;
+    box.frets.assign(ranked[i].Frets().begin(), ranked[i].Frets().end());
+    const std::string labels = VoicingLabels(ranked[i], bar, pitches);
+    for (std::size_t at = 0; at + 1 < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
+int TurnPage(int first, int perPage, int count, int direction) {
+  if (perPage <= 0) return first;
+  const int next = first + direction * perPage;
+  if (next < 0) return 0;
+  return next < count ? next : first;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,47 @@
+// What the strip of chord boxes shows: the ranked voicings of the chord
+// field's bar on the tuning fields' strings, or the one line saying why
+// there are none, and the page of them in view.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fretboard/diagram.h"
+#include "fretboard/voicing.h"
+#include "picture/picture_data.h"
+
+namespace quivanto {
+
+struct StripVoicings {
+  std::vector<Voicing> ranked;  // best first
+  std::string_view why;         // CP932, set when ranked is empty
+};
+
+// The line the strip shows when the text needs no search: an empty field, a
+// text the rows cannot show, a scale request; empty when a search is due.
+//   ReasonWithoutSearch("DscDorian", DDorianBar) == kStripScale, ReasonWithoutSearch("C", CMajorBar) == ""
+std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar);
+
+// The voicings for the chord field's text and the bar the rows show, on the
+// open strings (low string first), frets 0 to 22, the bar's p1 lowest.
+//   VoicingsForStrip("C", CMajorBar, guitar).ranked[0] is x 3 2 0 1 0
+//   VoicingsForStrip("DscDorian", ...).why == kStripScale
+StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches);
+
+// A scale request: behind the root, blanks left out, "sc" in any case.
+//   IsScaleRequest("D sc Dorian") == true, IsScaleRequest("Dsus4") == false
+bool IsScaleRequest(std::string_view text);
+
+// Boxes of ranked[first] up to `count` of them, with the bar's labels.
+//   StripBoxes(C voicings, 0, 1, CMajorBar, guitar)[0].labels == {"--","p1","M3","p5","p1","M3"}
+std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first, int count, std::string_view bar,
+                                   std::span<const int> pitches);
+
+// The first voicing of the next (+1) or previous (-1) page of `perPage`;
+// the last page stays when there is no next one, the first when no previous.
+//   TurnPage(0, 5, 12, +1) == 5, TurnPage(10, 5, 12, +1) == 10, TurnPage(5, 5, 12, -1) == 0
+int TurnPage(int first, int perPage, int count, int direction);
+
+}  // namespace quivanto
