@@ -89,7 +89,7 @@ int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
   const int position = high == 0 ? 0 : low;
   const int span = high == 0 ? 0 : high - low;
   int inner = 0;
-  for (int s = first; s <= last; ++s) inner += frets[s] == kMuted;
+  for (int s = std::max(first, 0); s <= last; ++s) inner += frets[s] == kMuted;
   const bool barre = fretted > fingers;
   return 6 * position + 4 * span + fingers + 6 * (mutes - inner) + 9 * inner +
          opens * std::max(0, position - 2) + (fifthLeftOut ? 7 : 0) + (barre ? 2 : 0);
@@ -295,6 +295,9 @@ int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
 int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches) {
   BarTones tones;
   if (!ReadBar(bar, tones)) return 0;
+  for (std::int8_t f : frets) {
+    if (f < kMuted || f > kMaxLastFret) return 0;
+  }
   unsigned have = 0;
   for (std::size_t s = 0; s < frets.size() && s < pitches.size(); ++s) {
     if (frets[s] != kMuted) have |= 1u << PitchClass(pitches[s] + frets[s]);

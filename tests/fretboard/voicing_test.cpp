@@ -273,6 +273,10 @@ TEST(FindVoicingsTest, CostOfTheOpenC) {
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 23);
   // The barre: 6 x 1 + 4 x 2 + 3 fingers + 2 for the barre.
   EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 19);
+  // No string sounds: six outer mutes.
+  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), Bar("C"), kGuitar), 36);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), Bar("C"), kGuitar), 0);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), "p1|", kGuitar), 0);
 }
 
 }  // namespace
