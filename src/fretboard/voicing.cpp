@@ -91,7 +91,9 @@ int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
   int inner = 0;
   for (int s = std::max(first, 0); s <= last; ++s) inner += frets[s] == kMuted;
   const bool barre = fretted > fingers;
-  return 6 * position + 4 * span + fingers + 6 * (mutes - inner) + 9 * inner +
+  // A muted string takes more of the sound the fewer strings there are.
+  const int mute = n <= 4 ? 24 : n == 5 ? 12 : 6;
+  return 6 * position + 4 * span + fingers + mute * (mutes - inner) + mute * 3 / 2 * inner +
          opens * std::max(0, position - 2) + (fifthLeftOut ? 7 : 0) + (barre ? 2 : 0);
 }
 

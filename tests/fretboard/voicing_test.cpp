@@ -209,6 +209,7 @@ struct RankCase {
   int lastFret;
   std::string shape;
   std::size_t within;  // the shape is among the first `within`
+  bool inversions = false;
 };
 
 void PrintTo(const RankCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
@@ -218,7 +219,7 @@ class RankTest : public ::testing::TestWithParam<RankCase> {};
 TEST_P(RankTest, PutsTheShapePlayersLearnFirstNearTheTop) {
   const auto& c = GetParam();
   const std::string bar = Bar(c.chord);
-  const std::vector<std::string> top = Texts(FindVoicings({bar, c.pitches, c.lastFret}), c.within);
+  const std::vector<std::string> top = Texts(FindVoicings({bar, c.pitches, c.lastFret, c.inversions}), c.within);
   EXPECT_NE(std::find(top.begin(), top.end(), c.shape), top.end()) << ::testing::PrintToString(top);
 }
 
@@ -231,6 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RankCase{"open_Am_first", "Am", kGuitar, 22, "x 0 2 2 1 0", 1},
                       RankCase{"D_on_six_strings_in_dropped_D", "D", kDroppedD, 22, "0 0 0 2 3 2", 1},
                       RankCase{"ukulele_C", "C", kUkulele, 15, "0 0 0 3", 3},
+                      // A ukulele rings all four strings: a muted one costs more there.
+                      RankCase{"ukulele_C_first", "C", kUkulele, 15, "0 0 0 3", 1, true},
+                      RankCase{"ukulele_Am_first", "Am", kUkulele, 15, "2 0 0 0", 1, true},
+                      RankCase{"ukulele_F_first", "F", kUkulele, 15, "2 0 1 0", 1, true},
+                      RankCase{"ukulele_G_first", "G", kUkulele, 15, "0 2 3 2", 1, true},
                       RankCase{"bass_C_on_three_strings", "C", kBass, 24, "x 3 2 0", 1}),
     [](const auto& info) { return info.param.name; });
 
