@@ -134,7 +134,7 @@ bool LoadInstruments(const PrinterEnvironment& env, std::ostream& err, std::vect
 std::string InstrumentLine(const Instrument& i) {
   std::string line = Cp932ToUtf8(i.name) + " ";
   for (int pitch : i.pitches) line += " " + PitchName(pitch);
-  return line + "  " + std::to_string(i.lastFret);
+  return line + "  " + std::to_string(i.lastFret) + (i.inversions ? "  inversions" : "");
 }
 
 std::string KnownNames(const std::vector<Instrument>& instruments) {
@@ -251,7 +251,7 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
   job.barOnly = o.barOnly;
   job.voicings = o.voicings;
-  job.inversions = o.inversions;
+  job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   SetTranspose(o.transpose, job);
   if (o.picture) return DrawPictures(o, job, in, err, env);
 

@@ -128,9 +128,11 @@ std::string MirrorRow(std::string_view row) {
 InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::string_view fileName) {
   InstrumentList list;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string_view> words = Words(lines[i]);
+    std::vector<std::string_view> words = Words(lines[i]);
     if (words.empty() || words[0][0] == '#') continue;
     const std::string where = std::string(fileName) + ":" + std::to_string(i + 1) + ": ";
+    const bool inversions = words.size() > 1 && words.back() == "inversions";
+    if (inversions) words.pop_back();
     const int pitchCount = static_cast<int>(words.size()) - 2;
     if (pitchCount < kMinStrings || pitchCount > kMaxStrings) {
       list.errors.push_back(where + "expected a name, 4 to 8 pitches such as E2, and the last fret");
@@ -159,6 +161,7 @@ InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::stri
       continue;
     }
     instrument.lastFret = *lastFret;
+    instrument.inversions = inversions;
     list.instruments.push_back(std::move(instrument));
   }
   return list;

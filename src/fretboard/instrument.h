@@ -22,6 +22,9 @@ struct Instrument {
   std::string name;
   std::vector<int> pitches;
   int lastFret = kStandardLastFret;
+  // Voicings may have any tone lowest, as players of a re-entrant tuning
+  // (a ukulele's high G) hold them.
+  bool inversions = false;
 };
 
 // MIDI number of a note and octave; nullopt for anything else or outside 0-127.
@@ -63,7 +66,7 @@ std::string FretRuler(int lastFret, bool leftHanded);
 std::string MirrorRow(std::string_view row);
 
 // Presets read from lines of an instruments file: "name pitch... lastFret",
-// low string first; "#" starts a comment line, blank lines are skipped.  A bad
+// low string first, and perhaps the word "inversions"; "#" starts a comment line, blank lines are skipped.  A bad
 // line is skipped with a message naming the file and the line.
 struct InstrumentList {
   std::vector<Instrument> instruments;

@@ -317,7 +317,7 @@ const std::string kShippedList =
     "guitar-8  F#1 B1 E2 A2 D3 G3 B3 E4  24\n"
     "bass  E1 A1 D2 G2  20\n"
     "bass-5  B0 E1 A1 D2 G2  24\n"
-    "ukulele  G4 C4 E4 A4  15\n"
+    "ukulele  G4 C4 E4 A4  15  inversions\n"
     "baritone-ukulele  D3 G3 B3 E4  19\n"
     "mandolin  G3 D4 A4 E5  17\n";
 const std::string kShippedNames =
@@ -470,6 +470,8 @@ TEST(VoicingsTest, SearchFollowsTheCommandLine) {
   // A ukulele's high G lies above its C: 0 0 0 3 has C lowest on the preset,
   // but on G,C,E,A read by names (G lowest in octave 2) G is lowest.
   EXPECT_TRUE(Lists({"--instrument", "ukulele", "--voicings", "all", "C"}, "0 0 0 3\tp5 p1 M3 p1"));
+  // The shipped ukulele lets any tone be lowest, as its players hold chords.
+  EXPECT_TRUE(Lists({"--instrument", "ukulele", "--voicings", "1", "Am"}, "2 0 0 0\tp1 m3 p5 p1"));
   EXPECT_FALSE(Lists({"--tuning", "A,E,C,G", "--voicings", "all", "C"}, "0 0 0 3\tp5 p1 M3 p1"));
   // Dropped D from the names of --tuning.
   EXPECT_TRUE(Lists({"--tuning", "E,B,G,D,A,D", "--voicings", "all", "D"}, "0 0 0 2 3 2\tp1 p5 p1 p5 p1 M3"));

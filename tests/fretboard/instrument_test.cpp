@@ -23,7 +23,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 std::string Describe(const Instrument& i) {
   std::string text = i.name;
   for (int p : i.pitches) text += " " + std::to_string(p);
-  return text + " / " + std::to_string(i.lastFret);
+  return text + " / " + std::to_string(i.lastFret) + (i.inversions ? " inversions" : "");
 }
 
 class ParseInstrumentsTest : public ::testing::TestWithParam<ParseCase> {};
@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Instruments.txt:3: last fret 'E4' is not a number from 12 to 24",
                    "Instruments.txt:5: 'H3' is not a pitch from C-1 to G9 (such as E2 or F#1)",
                    "Instruments.txt:6: 'E' is not a pitch from C-1 to G9 (such as E2 or F#1)"}},
+        ParseCase{"InversionsAfterTheLastFret",
+                  {"ukulele G4 C4 E4 A4 15 inversions", "late G4 C4 E4 inversions A4 15", "only inversions"},
+                  {{"ukulele", {67, 60, 64, 69}, 15, true}},
+                  {"Instruments.txt:2: 'inversions' is not a pitch from C-1 to G9 (such as E2 or F#1)",
+                   "Instruments.txt:3: " + kCount}},
         ParseCase{"LastFretOutOfRange",
                   {"a E2 A2 D3 G3 11", "b E2 A2 D3 G3 25", "c E2 A2 D3 G3 0", "d E2 A2 D3 G3 99", "e E2 A2 D3 G3 12",
                    "f E2 A2 D3 G3 24"},
