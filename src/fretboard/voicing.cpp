@@ -91,10 +91,14 @@ int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
   int inner = 0;
   for (int s = std::max(first, 0); s <= last; ++s) inner += frets[s] == kMuted;
   const bool barre = fretted > fingers;
+  // Frets the shape reaches below the fretted bass, which a hand holds with
+  // its first finger.
+  const int behind = first >= 0 && frets[first] > 0 ? frets[first] - low : 0;
   // A muted string takes more of the sound the fewer strings there are.
-  const int mute = n <= 4 ? 24 : n == 5 ? 12 : 6;
-  return 6 * position + 4 * span + fingers + mute * (mutes - inner) + mute * 3 / 2 * inner +
-         opens * std::max(0, position - 2) + (fifthLeftOut ? 7 : 0) + (barre ? 2 : 0);
+  const int mute = n <= 4 ? 48 : n == 5 ? 24 : 12;
+  return 12 * position + 10 * span + 3 * fingers + mute * (mutes - inner) + 2 * mute * inner +
+         opens * std::max(0, position - 2) + 3 * behind + (opens > 0 ? 4 : 0) + (fifthLeftOut ? 10 : 0) +
+         (barre ? 5 : 0);
 }
 
 // Sorted as packed keys: the cost above five bits per string (fret + 1, so

@@ -52,7 +52,7 @@ std::vector<Voicing> FindVoicings(const VoicingQuery& query);
 int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query);
 
 // The cost FindVoicings ranks by, lower first (the README's "Voicings"
-// section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.  VoicingCost(x 3 2 0 1 0, C major, guitar) == 23
+// section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.  VoicingCost(x 3 2 0 1 0, C major, guitar) == 63
 int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches);
 
 // One finger of rule 7: the strings from `low` to `high` (indexes, low string

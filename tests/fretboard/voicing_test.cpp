@@ -275,12 +275,13 @@ TEST(FindVoicingsTest, AnyLabelInTheBarIsATone) {
 }
 
 TEST(FindVoicingsTest, CostOfTheOpenC) {
-  // 6 x position 1 + 4 x span 2 + 3 fingers + 6 x one outer mute.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 23);
-  // The barre: 6 x 1 + 4 x 2 + 3 fingers + 2 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 19);
+  // 12 x position 1 + 10 x span 2 + 3 x 3 fingers + 12 x one outer mute
+  // + 3 x 2 frets below the bass + 4 for ringing open strings.
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 63);
+  // The barre: 12 x 1 + 10 x 2 + 3 x 3 fingers + 5 for the barre.
+  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 46);
   // No string sounds: six outer mutes.
-  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), Bar("C"), kGuitar), 36);
+  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), Bar("C"), kGuitar), 72);
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), Bar("C"), kGuitar), 0);
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), "p1|", kGuitar), 0);
 }
