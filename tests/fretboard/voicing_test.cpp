@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RankCase{"F_barre", "F", kGuitar, 22, "1 3 3 2 1 1", 3},
                       RankCase{"Bm7b5_on_the_A_string", "Bm7b5", kGuitar, 22, "x 2 3 2 3 x", 5},
                       RankCase{"open_E7_first", "E7", kGuitar, 22, "0 2 0 1 0 0", 1},
+                      // Above the nut the barre comes before shapes reaching below the bass.
+                      RankCase{"F_sharp_7_barre", "F#7", kGuitar, 22, "2 4 2 3 2 2", 3},
                       RankCase{"open_Am_first", "Am", kGuitar, 22, "x 0 2 2 1 0", 1},
                       RankCase{"D_on_six_strings_in_dropped_D", "D", kDroppedD, 22, "0 0 0 2 3 2", 1},
                       RankCase{"ukulele_C", "C", kUkulele, 15, "0 0 0 3", 3},
@@ -280,6 +282,12 @@ TEST(FindVoicingsTest, CostOfTheOpenC) {
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 63);
   // The barre: 12 x 1 + 10 x 2 + 3 x 3 fingers + 5 for the barre.
   EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 46);
+  // Closed shapes: no open-string term, the bass at the position.
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 5 5 5 3"), Bar("C"), kGuitar), 79);
+  EXPECT_EQ(VoicingCost(ShapeOf("8 10 10 9 8 8"), Bar("C"), kGuitar), 130);
+  // Reaching a fret below the bass (3) and one open string (4) on top of
+  // 12 + 20 + 3 x 4 fingers + 5 for the barre.
+  EXPECT_EQ(VoicingCost(ShapeOf("2 1 2 3 2 0"), Bar("F#7"), kGuitar), 56);
   // No string sounds: six outer mutes.
   EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), Bar("C"), kGuitar), 72);
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), Bar("C"), kGuitar), 0);
