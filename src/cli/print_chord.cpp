@@ -27,13 +27,6 @@ bool IsErrorMessage(std::string_view m) {
 
 constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 
-// A scale request, as resolution tells it: the rest behind the root, blanks
-// left out, begins with "sc" in any case.
-bool IsScaleText(std::string_view text) {
-  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
-  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
-}
-
 // An open note as a picture names it: a note name as written, its letter a
 // capital ("bb" is "Bb", "a3" is "A#"); anything else as the note its row is
 // laid out from.
@@ -92,7 +85,7 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
 std::string ChordPrinter::FindBest(std::string_view text) {
   voicings_.clear();
   if (!PassesFirstLetter(text)) return "";
-  if (IsScaleText(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
+  if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
   voicings_ = FindVoicings({bar_, job_.pitches, job_.lastFret, job_.inversions});
   if (voicings_.size() > job_.voicings) voicings_.resize(job_.voicings);
   if (voicings_.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings";

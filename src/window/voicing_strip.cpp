@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/interval_bar.h"
-#include "engine/text.h"
+#include "engine/harmony.h"
 #include "window/window_texts.h"
 
 namespace quivanto {
@@ -13,11 +12,6 @@ namespace {
 bool HasTone(std::string_view bar) { return bar.find_first_not_of(" |") != std::string_view::npos; }
 
 }  // namespace
-
-bool IsScaleRequest(std::string_view text) {
-  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
-  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
-}
 
 std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar) {
   if (chordText.empty()) return kStripNoChord;

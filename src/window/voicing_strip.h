@@ -30,10 +30,6 @@ std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_vie
 //   VoicingsForStrip("DscDorian", ...).why == kStripScale
 StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches);
 
-// A scale request: behind the root, blanks left out, "sc" in any case.
-//   IsScaleRequest("D sc Dorian") == true, IsScaleRequest("Dsus4") == false
-bool IsScaleRequest(std::string_view text);
-
 // Boxes of ranked[first] up to `count` of them, with the bar's labels.
 //   StripBoxes(C voicings, 0, 1, CMajorBar, guitar)[0].labels == {"--","p1","M3","p5","p1","M3"}
 std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first, int count, std::string_view bar,
