@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "datafile/data_file.h"
-#include "cli/print_chord.h"
 #include "engine/text.h"
 #include "fretboard/instrument.h"
+#include "fretboard/open_note.h"
 
 namespace quivanto {
 

@@ -3,8 +3,8 @@
 #include "datafile/data_file.h"
 #include "engine/harmony.h"
 #include "engine/interval_bar.h"
-#include "engine/text.h"
 #include "fretboard/fret_row.h"
+#include "fretboard/open_note.h"
 
 namespace quivanto {
 
@@ -27,26 +27,7 @@ bool IsErrorMessage(std::string_view m) {
 
 constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 
-// An open note as a picture names it: a note name as written, its letter a
-// capital ("bb" is "Bb", "a3" is "A#"); anything else as the note its row is
-// laid out from.
-std::string OpenNoteLabel(std::string_view note) {
-  if (!IsOpenNoteName(note)) {
-    std::string label = "C";
-    NoteName(NoteIndex(note), label);
-    return label;
-  }
-  std::string label(1, AsciiUpper(note[0]));
-  if (note.size() == 2) label += note[1] == '3' ? '#' : note[1] == 'B' ? 'b' : note[1];
-  return label;
-}
-
 }  // namespace
-
-bool IsOpenNoteName(std::string_view text) {
-  if (text.empty() || text.size() > 2 || !IsNoteLetter(text[0])) return false;
-  return text.size() == 1 || std::string_view("bB#3").find(text[1]) != std::string_view::npos;
-}
 
 bool ChordOfInputLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -156,7 +137,7 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   const std::string_view text = Resolve(chord);
   picture.title = Cp932ToUtf8(text);
   picture.openNotes.clear();
-  for (const std::string& note : job_.openNotes) picture.openNotes.push_back(Cp932ToUtf8(OpenNoteLabel(note)));
+  for (const std::string& note : job_.openNotes) picture.openNotes.push_back(OpenNoteLabel(note));
   picture.rows = InstrumentRows(bar_, job_.openNotes, job_.lastFret, false);
   picture.lastFret = job_.lastFret;
   picture.withBoxes = job_.voicings > 0;

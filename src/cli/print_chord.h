@@ -91,11 +91,6 @@ class ChordPrinter {
   std::unordered_map<std::string, std::string> utf8_;
 };
 
-// A whole note name as a tuning field reads it: a letter A-G (either case),
-// perhaps a "b", "B", "#" or "3" behind it.
-//   IsOpenNoteName("bb") == true, IsOpenNoteName("a3") == true, IsOpenNoteName("X") == false
-bool IsOpenNoteName(std::string_view text);
-
 // An input line (its LF cut off) as a chord text: a CR before the LF is
 // dropped; false for an empty or blank-only line, which is skipped.
 //   ChordOfInputLine(" C\r") sets line = " C"; ChordOfInputLine("  ") == false

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
-#include "engine/interval_bar.h"
+#include "fretboard/open_note.h"
 #include "picture/picture.h"
 #include "window/form1.h"
 #include "window/voicing_strip.h"
@@ -27,18 +27,6 @@ std::string PictureFileName(const std::string& chordUtf8) {
   for (char c : chordUtf8) name += (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?') ? '_' : c;
   if (name.empty() || name[0] == '.') name = "quivanto" + name;
   return name + ".svg";
-}
-
-// An open note as the picture names it: a tuning field that holds a note
-// name as written ("Bb", "F#"), anything else as the note its row is laid
-// out from.  OpenNoteLabel("Bb") == "Bb", OpenNoteLabel("x") == "C"
-std::string OpenNoteLabel(std::string_view field) {
-  const bool asWritten = (field.size() == 1 || (field.size() == 2 && (field[1] == 'b' || field[1] == '#'))) &&
-                         field[0] >= 'A' && field[0] <= 'G';
-  if (asWritten) return std::string(field);
-  std::string name = "C";
-  NoteName(NoteIndex(field), name);
-  return name;
 }
 
 }  // namespace
