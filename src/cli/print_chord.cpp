@@ -5,6 +5,7 @@
 #include "engine/interval_bar.h"
 #include "fretboard/fret_row.h"
 #include "fretboard/open_note.h"
+#include "picture/voicing_box.h"
 
 namespace quivanto {
 
@@ -146,13 +147,7 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   std::string noVoicing;
   if (picture.withBoxes) {
     noVoicing = FindBest(text);
-    for (const Voicing& v : voicings_) {
-      BoxPicture box;
-      box.frets.assign(v.Frets().begin(), v.Frets().end());
-      const std::string labels = VoicingLabels(v, bar_, job_.pitches);
-      for (std::size_t at = 0; at < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
-      picture.boxes.push_back(std::move(box));
-    }
+    for (const Voicing& v : voicings_) picture.boxes.push_back(BoxOfVoicing(v, bar_, job_.pitches));
     picture.noBoxes = noVoicing;
     if (picture.boxes.empty() && noVoicing.empty() && status_.written_) picture.noBoxes = Cp932ToUtf8(status_.text_);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/harmony.h"
+#include "picture/voicing_box.h"
 #include "window/window_texts.h"
 
 namespace quivanto {
@@ -34,11 +35,7 @@ std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first
   std::vector<BoxPicture> boxes;
   const int size = static_cast<int>(ranked.size());
   for (int i = std::max(first, 0); i < size && i < first + count; ++i) {
-    BoxPicture box;
-    box.frets.assign(ranked[i].Frets().begin(), ranked[i].Frets().end());
-    const std::string labels = VoicingLabels(ranked[i], bar, pitches);
-    for (std::size_t at = 0; at + 1 < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
-    boxes.push_back(std::move(box));
+    boxes.push_back(BoxOfVoicing(ranked[i], bar, pitches));
   }
   return boxes;
 }
