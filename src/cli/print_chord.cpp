@@ -30,6 +30,11 @@ constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 
 }  // namespace
 
+ChordPrinter::ChordPrinter(const PrintJob& job)
+    : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {
+  for (const std::string& note : job.openNotes) openNoteLabels_.push_back(OpenNoteLabel(note));
+}
+
 bool ChordOfInputLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line.find_first_not_of(' ') != std::string_view::npos;
@@ -137,8 +142,7 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
 bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err) {
   const std::string_view text = Resolve(chord);
   picture.title = Cp932ToUtf8(text);
-  picture.openNotes.clear();
-  for (const std::string& note : job_.openNotes) picture.openNotes.push_back(OpenNoteLabel(note));
+  picture.openNotes = openNoteLabels_;
   picture.rows = InstrumentRows(bar_, job_.openNotes, job_.lastFret, false);
   picture.lastFret = job_.lastFret;
   picture.withBoxes = job_.voicings > 0;
@@ -154,16 +158,17 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   return AppendMessages(noVoicing, err);
 }
 
-ChordOutput PrintChord(std::string_view chord, const PrintJob& job) {
-  ChordPrinter printer(job);
+ChordOutput ChordPrinter::Print(std::string_view chord) {
   ChordOutput out;
   std::string message;
-  out.error = printer.Append(chord, out.text, message);
+  out.error = Append(chord, out.text, message);
   if (!message.empty()) {
     message.pop_back();
     out.message = std::move(message);
   }
   return out;
 }
+
+ChordOutput PrintChord(std::string_view chord, const PrintJob& job) { return ChordPrinter(job).Print(chord); }
 
 }  // namespace quivanto
