@@ -41,8 +41,8 @@ const char kPrinterHelp[] =
     "folder, in $XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the\n"
     "program's folder and in <program's folder>/../share/quivanto.\n"
     "\n"
-    "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage\n"
-    "or a data file that cannot be read.\n";
+    "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage,\n"
+    "a data file that cannot be read, or a picture that cannot be written.\n";
 
 namespace {
 
