@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "datafile/data_file.h"
-#include "engine/text.h"
 #include "fretboard/instrument.h"
 #include "fretboard/open_note.h"
+#include "picture/picture_data.h"
 
 namespace quivanto {
 
@@ -85,11 +85,6 @@ std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning
   return "";
 }
 
-// The ending in any letter case, as the picture plugin reads it.
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && AsciiLower(text.substr(text.size() - end.size())) == end;
-}
-
 enum class Option {
   kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
   kPicture, kDark, kScale, kListScales, kListInstruments, kHelp, kVersion
@@ -122,7 +117,6 @@ constexpr OptionName kOptions[] = {
 };
 
 constexpr double kMinScale = 0.5;
-constexpr double kMaxScale = 8;
 
 // Applies one option with its value; returns the usage error or "".
 std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
@@ -174,14 +168,14 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       break;
     }
     case Option::kPicture:
-      if (!EndsWith(value, ".svg") && !EndsWith(value, ".png")) {
+      if (PictureFormatOf(value) == PictureFormat::kUnknown) {
         return "--picture: '" + value + "' does not end in .svg or .png, the formats it writes";
       }
       o.picture = value;
       break;
     case Option::kScale: {
       const auto f = ParseDecimal(value);
-      if (!f || !(*f >= kMinScale && *f <= kMaxScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
+      if (!f || !(*f >= kMinScale && *f <= kMaxPictureScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
       o.scale = *f;
       break;
     }
@@ -195,7 +189,7 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
   if (o.inversions && o.voicings == 0) return "--inversions needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";
-  if (o.scale && !(o.picture && EndsWith(*o.picture, ".png"))) return "--scale needs --picture with a .png file";
+  if (o.scale && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPng)) return "--scale needs --picture with a .png file";
   return "";
 }
 
