@@ -34,9 +34,8 @@ std::string PictureFileName(const std::string& chordUtf8) {
 int StripHeight() { return static_cast<int>(std::ceil(picture::BoxSize(kStrings).height())); }
 
 Tuning TForm1::TuningFields() const {
-  const ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
   Tuning tuning;
-  for (int s = 0; s < kStrings; ++s) tuning[s] = fields[s]->Text();
+  for (int s = 0; s < kStrings; ++s) tuning[s] = TuningEdits()[s]->Text();
   return tuning;
 }
 
@@ -94,8 +93,7 @@ void TForm1::LoadTuningPresets() {
 void TForm1::PMTuningClick(ui::Component* /*Sender*/, int Index) {
   if (Index < 0 || Index >= static_cast<int>(presets_.size())) return;
   const std::vector<std::string> notes = OpenNotes(presets_[Index]);
-  ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
-  for (int s = 0; s < kStrings; ++s) fields[s]->SetText(notes[s]);
+  for (int s = 0; s < kStrings; ++s) TuningEdits()[s]->SetText(notes[s]);
   RedrawRows();
 }
 
@@ -103,7 +101,7 @@ ChordPicture TForm1::ShownPicture() const {
   ChordPicture chord;
   chord.title = Cp932ToUtf8(ECh1->Text());
   for (const std::string& field : TuningFields()) chord.openNotes.push_back(OpenNoteLabel(field));
-  for (const ui::Label* row : {L1string, L2string, L3string, L4string, L5string, L6string}) {
+  for (const ui::Label* row : RowLabels()) {
     chord.rows.push_back(row->Caption());
   }
   chord.lastFret = kStandardLastFret;
