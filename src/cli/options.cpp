@@ -1,9 +1,9 @@
 #include "cli/options.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "datafile/data_file.h"
+#include "engine/text.h"
 #include "fretboard/instrument.h"
 #include "fretboard/open_note.h"
 #include "picture/picture_data.h"
@@ -48,17 +48,7 @@ namespace {
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> ParseDecimal(std::string_view text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseNumber<std::int64_t>(text);
 }
 
 // The texts between commas, each a tuning field's text.  Six notes are read
@@ -174,7 +164,7 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       o.picture = value;
       break;
     case Option::kScale: {
-      const auto f = ParseDecimal(value);
+      const auto f = ParseNumber<double>(value);
       if (!f || !(*f >= kMinScale && *f <= kMaxPictureScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
       o.scale = *f;
       break;

@@ -1,7 +1,6 @@
 #include "fretboard/instrument.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/interval_bar.h"
 #include "engine/text.h"
@@ -13,13 +12,6 @@ namespace {
 
 constexpr int kMaxMidi = 127;
 constexpr int kRulerMarks[] = {0, 1, 3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -38,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<int> ParsePitch(std::string_view text) {
   const std::size_t noteLength = NoteNameLength(text);
   if (noteLength == 0 || !IsNoteLetter(text[0])) return std::nullopt;
-  const auto octave = ParseInt(text.substr(noteLength));
+  const auto octave = ParseNumber<int>(text.substr(noteLength));
   if (!octave || *octave < -1 || *octave > 9) return std::nullopt;
   const int midi = 12 * (*octave + 1) + NoteIndex(text.substr(0, noteLength));
   // Cb and B# name the octave of their letter.
@@ -149,7 +141,7 @@ InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::stri
         bad = "'" + std::string(words[1 + p]) + "' is not a pitch from C-1 to G9 (such as E2 or F#1)";
       }
     }
-    const auto lastFret = ParseInt(words.back());
+    const auto lastFret = ParseNumber<int>(words.back());
     if (bad.empty() && (!lastFret || *lastFret < kMinLastFret || *lastFret > kMaxLastFret)) {
       bad = "last fret '" + std::string(words.back()) + "' is not a number from 12 to 24";
     }
