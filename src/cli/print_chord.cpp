@@ -31,9 +31,7 @@ constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 }  // namespace
 
 ChordPrinter::ChordPrinter(const PrintJob& job)
-    : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {
-  for (const std::string& note : job.openNotes) openNoteLabels_.push_back(OpenNoteLabel(note));
-}
+    : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {}
 
 bool ChordOfInputLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -142,6 +140,9 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
 bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err) {
   const std::string_view text = Resolve(chord);
   picture.title = Cp932ToUtf8(text);
+  if (openNoteLabels_.size() != job_.openNotes.size()) {
+    for (const std::string& note : job_.openNotes) openNoteLabels_.push_back(OpenNoteLabel(note));
+  }
   picture.openNotes = openNoteLabels_;
   picture.rows = InstrumentRows(bar_, job_.openNotes, job_.lastFret, false);
   picture.lastFret = job_.lastFret;

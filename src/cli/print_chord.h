@@ -87,7 +87,7 @@ class ChordPrinter {
 
   const PrintJob& job_;
   const std::string ruler_;
-  std::vector<std::string> openNoteLabels_;  // the pictures' open notes, the same for every chord
+  std::vector<std::string> openNoteLabels_;  // the pictures' open notes, named at the first picture
   Status status_;
   std::string text_, moved_, bar_, row_;
   std::vector<Voicing> voicings_;
