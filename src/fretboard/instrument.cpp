@@ -13,6 +13,13 @@ namespace {
 constexpr int kMaxMidi = 127;
 constexpr int kRulerMarks[] = {0, 1, 3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
 
+// The sharp name of a pitch's note, without its octave.
+std::string NoteOfPitch(int midi) {
+  std::string name = "C";
+  NoteName(((midi % 12) + 12) % 12, name);
+  return name;
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -43,11 +50,7 @@ std::optional<int> ParsePitch(std::string_view text) {
   return pitch;
 }
 
-std::string PitchName(int midi) {
-  std::string name = "C";
-  NoteName(((midi % 12) + 12) % 12, name);
-  return name + std::to_string(midi / 12 - 1);
-}
+std::string PitchName(int midi) { return NoteOfPitch(midi) + std::to_string(midi / 12 - 1); }
 
 std::vector<int> PitchesFromNames(const std::vector<std::string>& namesLowFirst) {
   std::vector<int> pitches;
@@ -74,11 +77,7 @@ Instrument StandardGuitar() { return {"guitar", {40, 45, 50, 55, 59, 64}, kStand
 
 std::vector<std::string> OpenNotes(const Instrument& instrument) {
   std::vector<std::string> notes;
-  for (auto it = instrument.pitches.rbegin(); it != instrument.pitches.rend(); ++it) {
-    std::string name = "C";
-    NoteName(((*it % 12) + 12) % 12, name);
-    notes.push_back(name);
-  }
+  for (auto it = instrument.pitches.rbegin(); it != instrument.pitches.rend(); ++it) notes.push_back(NoteOfPitch(*it));
   return notes;
 }
 
