@@ -60,7 +60,7 @@ void TForm1::UpdateStrip() {
   // and spare the search and the paint.
   if (!newList && reason == stripReason_) return;
   if (newList) firstShown_ = 0;
-  quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], pitches);
+  quivanto::StripVoicings strip = VoicingsForStrip(reason, ChordBars[1], pitches);
   stripBar_ = ChordBars[1];
   stripPitches_ = std::move(pitches);
   stripReason_ = reason;
