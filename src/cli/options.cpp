@@ -1,12 +1,12 @@
 #include "cli/options.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "datafile/data_file.h"
-#include "cli/print_chord.h"
 #include "engine/text.h"
 #include "fretboard/instrument.h"
+#include "fretboard/open_note.h"
+#include "picture/picture_data.h"
 
 namespace quivanto {
 
@@ -41,24 +41,14 @@ const char kPrinterHelp[] =
     "folder, in $XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the\n"
     "program's folder and in <program's folder>/../share/quivanto.\n"
     "\n"
-    "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage\n"
-    "or a data file that cannot be read.\n";
+    "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage,\n"
+    "a data file that cannot be read, or a picture that cannot be written.\n";
 
 namespace {
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> ParseDecimal(std::string_view text) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseNumber<std::int64_t>(text);
 }
 
 // The texts between commas, each a tuning field's text.  Six notes are read
@@ -83,11 +73,6 @@ std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning
     }
   }
   return "";
-}
-
-// The ending in any letter case, as the picture plugin reads it.
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && AsciiLower(text.substr(text.size() - end.size())) == end;
 }
 
 enum class Option {
@@ -122,7 +107,6 @@ constexpr OptionName kOptions[] = {
 };
 
 constexpr double kMinScale = 0.5;
-constexpr double kMaxScale = 8;
 
 // Applies one option with its value; returns the usage error or "".
 std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
@@ -174,14 +158,14 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       break;
     }
     case Option::kPicture:
-      if (!EndsWith(value, ".svg") && !EndsWith(value, ".png")) {
+      if (PictureFormatOf(value) == PictureFormat::kUnknown) {
         return "--picture: '" + value + "' does not end in .svg or .png, the formats it writes";
       }
       o.picture = value;
       break;
     case Option::kScale: {
-      const auto f = ParseDecimal(value);
-      if (!f || !(*f >= kMinScale && *f <= kMaxScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
+      const auto f = ParseNumber<double>(value);
+      if (!f || !(*f >= kMinScale && *f <= kMaxPictureScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
       o.scale = *f;
       break;
     }
@@ -195,7 +179,7 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
   if (o.inversions && o.voicings == 0) return "--inversions needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";
-  if (o.scale && !(o.picture && EndsWith(*o.picture, ".png"))) return "--scale needs --picture with a .png file";
+  if (o.scale && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPng)) return "--scale needs --picture with a .png file";
   return "";
 }
 

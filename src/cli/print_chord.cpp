@@ -3,8 +3,9 @@
 #include "datafile/data_file.h"
 #include "engine/harmony.h"
 #include "engine/interval_bar.h"
-#include "engine/text.h"
 #include "fretboard/fret_row.h"
+#include "fretboard/open_note.h"
+#include "picture/voicing_box.h"
 
 namespace quivanto {
 
@@ -27,33 +28,10 @@ bool IsErrorMessage(std::string_view m) {
 
 constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 
-// A scale request, as resolution tells it: the rest behind the root, blanks
-// left out, begins with "sc" in any case.
-bool IsScaleText(std::string_view text) {
-  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
-  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
-}
-
-// An open note as a picture names it: a note name as written, its letter a
-// capital ("bb" is "Bb", "a3" is "A#"); anything else as the note its row is
-// laid out from.
-std::string OpenNoteLabel(std::string_view note) {
-  if (!IsOpenNoteName(note)) {
-    std::string label = "C";
-    NoteName(NoteIndex(note), label);
-    return label;
-  }
-  std::string label(1, AsciiUpper(note[0]));
-  if (note.size() == 2) label += note[1] == '3' ? '#' : note[1] == 'B' ? 'b' : note[1];
-  return label;
-}
-
 }  // namespace
 
-bool IsOpenNoteName(std::string_view text) {
-  if (text.empty() || text.size() > 2 || !IsNoteLetter(text[0])) return false;
-  return text.size() == 1 || std::string_view("bB#3").find(text[1]) != std::string_view::npos;
-}
+ChordPrinter::ChordPrinter(const PrintJob& job)
+    : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {}
 
 bool ChordOfInputLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -92,7 +70,7 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
 std::string ChordPrinter::FindBest(std::string_view text) {
   voicings_.clear();
   if (!PassesFirstLetter(text)) return "";
-  if (IsScaleText(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
+  if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
   voicings_ = FindVoicings({bar_, job_.pitches, job_.lastFret, job_.inversions});
   if (voicings_.size() > job_.voicings) voicings_.resize(job_.voicings);
   if (voicings_.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings";
@@ -162,8 +140,10 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
 bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err) {
   const std::string_view text = Resolve(chord);
   picture.title = Cp932ToUtf8(text);
-  picture.openNotes.clear();
-  for (const std::string& note : job_.openNotes) picture.openNotes.push_back(Cp932ToUtf8(OpenNoteLabel(note)));
+  if (openNoteLabels_.size() != job_.openNotes.size()) {
+    for (const std::string& note : job_.openNotes) openNoteLabels_.push_back(OpenNoteLabel(note));
+  }
+  picture.openNotes = openNoteLabels_;
   picture.rows = InstrumentRows(bar_, job_.openNotes, job_.lastFret, false);
   picture.lastFret = job_.lastFret;
   picture.withBoxes = job_.voicings > 0;
@@ -172,29 +152,24 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   std::string noVoicing;
   if (picture.withBoxes) {
     noVoicing = FindBest(text);
-    for (const Voicing& v : voicings_) {
-      BoxPicture box;
-      box.frets.assign(v.Frets().begin(), v.Frets().end());
-      const std::string labels = VoicingLabels(v, bar_, job_.pitches);
-      for (std::size_t at = 0; at < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
-      picture.boxes.push_back(std::move(box));
-    }
+    for (const Voicing& v : voicings_) picture.boxes.push_back(BoxOfVoicing(v, bar_, job_.pitches));
     picture.noBoxes = noVoicing;
     if (picture.boxes.empty() && noVoicing.empty() && status_.written_) picture.noBoxes = Cp932ToUtf8(status_.text_);
   }
   return AppendMessages(noVoicing, err);
 }
 
-ChordOutput PrintChord(std::string_view chord, const PrintJob& job) {
-  ChordPrinter printer(job);
+ChordOutput ChordPrinter::Print(std::string_view chord) {
   ChordOutput out;
   std::string message;
-  out.error = printer.Append(chord, out.text, message);
+  out.error = Append(chord, out.text, message);
   if (!message.empty()) {
     message.pop_back();
     out.message = std::move(message);
   }
   return out;
 }
+
+ChordOutput PrintChord(std::string_view chord, const PrintJob& job) { return ChordPrinter(job).Print(chord); }
 
 }  // namespace quivanto

@@ -48,13 +48,16 @@ ChordOutput PrintChord(std::string_view chord, const PrintJob& job);
 // buffers the caller keeps, and working texts keep their capacity.
 class ChordPrinter {
  public:
-  explicit ChordPrinter(const PrintJob& job)
-      : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {}
+  explicit ChordPrinter(const PrintJob& job);
 
   // Appends what PrintChord gives: the text to `out`, the message and a line
   // end to `err`.  True when the message is an error.
   //   Append("H", out, err) == true, err == "Quivanto - [Error]1文字目はA～Gにしてください\n"
   bool Append(std::string_view chord, std::string& out, std::string& err);
+
+  // What PrintChord gives, with the ruler and the caches of this printer.
+  //   Print("H").error == true, Print("H").message == "Quivanto - [Error]1文字目はA～Gにしてください"
+  ChordOutput Print(std::string_view chord);
 
   // The picture of a chord text: title, open notes, right-handed rows and,
   // when the job asks for voicings, its best boxes or why there is none.
@@ -84,17 +87,13 @@ class ChordPrinter {
 
   const PrintJob& job_;
   const std::string ruler_;
+  std::vector<std::string> openNoteLabels_;  // the pictures' open notes, named at the first picture
   Status status_;
   std::string text_, moved_, bar_, row_;
   std::vector<Voicing> voicings_;
   // UTF-8 of the messages met so far: a bulk input repeats few of them.
   std::unordered_map<std::string, std::string> utf8_;
 };
-
-// A whole note name as a tuning field reads it: a letter A-G (either case),
-// perhaps a "b", "B", "#" or "3" behind it.
-//   IsOpenNoteName("bb") == true, IsOpenNoteName("a3") == true, IsOpenNoteName("X") == false
-bool IsOpenNoteName(std::string_view text);
 
 // An input line (its LF cut off) as a chord text: a CR before the LF is
 // dropped; false for an empty or blank-only line, which is skipped.

@@ -257,8 +257,9 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
 
   int status = kExitOk;
   Output output(out, err, env.stdoutIsTerminal);
+  ChordPrinter printer(job);
   const auto print = [&](std::string_view chord) {
-    const ChordOutput c = PrintChord(chord, job);
+    const ChordOutput c = printer.Print(chord);
     if (c.error) status = kExitChordError;
     output.Entry(c);
   };

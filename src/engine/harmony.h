@@ -33,6 +33,11 @@ void LookUpScale(std::string_view request, std::string& output, const ScaleLibra
 void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary& library,
                 ScaleLookupEffects& effects);
 
+// A chord text that asks for a scale, as ChordToBar reads it: blanks left
+// out, "sc" in any letter case right behind the root.
+//   IsScaleRequest("B bsc Dorian") == true, IsScaleRequest("Dsus4") == false
+bool IsScaleRequest(std::string_view chord);
+
 // Splits off the root and resolves root and rest.
 void ResolveSymbol(std::string_view chord, std::string& output, const ScaleLibrary& library,
                    ScaleLookupEffects& effects);

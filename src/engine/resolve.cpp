@@ -10,7 +10,7 @@ namespace quivanto {
 
 namespace {
 
-bool IsScaleRequest(std::string_view rest) {
+bool IsScaleRest(std::string_view rest) {
   return rest.size() >= 2 && (rest[0] == 's' || rest[0] == 'S') && (rest[1] == 'c' || rest[1] == 'C');
 }
 
@@ -67,7 +67,7 @@ void Resolve(std::string_view root, std::string_view rest, Resolved& out, const 
   std::string rootStorage, restStorage;
   const std::string_view r = WithoutBlanks(root, rootStorage);
   std::string_view q = WithoutBlanks(rest, restStorage);
-  const bool scale = IsScaleRequest(q);
+  const bool scale = IsScaleRest(q);
 
   FixedBar formula;
   std::string_view bar;
@@ -104,6 +104,12 @@ void ResolveText(std::string_view chord, Resolved& out, const ScaleLibrary& libr
 }
 
 }  // namespace
+
+bool IsScaleRequest(std::string_view chord) {
+  std::string storage;
+  const std::string_view text = WithoutBlanks(chord, storage);
+  return IsScaleRest(text.substr(NoteNameLength(text)));
+}
 
 void LookUpScale(std::string_view request, std::string& output, const ScaleLibrary& library,
                  ScaleLookupEffects& effects) {

@@ -2,6 +2,8 @@
 // characters kept whole. None of them depends on the locale.
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,17 @@ inline std::size_t FindShort(std::string_view text, std::string_view key, std::s
     if (j == key.size()) return i;
   }
   return std::string_view::npos;
+}
+
+// The whole text as a number (an integer type or double); nullopt for an
+// empty text, a text with anything more, or a value out of range.
+//   ParseNumber<int>("24") == 24, ParseNumber<int>("12.5") == nullopt, ParseNumber<double>("0.5") == 0.5
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 // Splits a text into lines at CR LF, a lone CR or a lone LF; a break at the

@@ -1,7 +1,6 @@
 #include "fretboard/instrument.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/interval_bar.h"
 #include "engine/text.h"
@@ -14,11 +13,11 @@ namespace {
 constexpr int kMaxMidi = 127;
 constexpr int kRulerMarks[] = {0, 1, 3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// The sharp name of a pitch's note, without its octave.
+std::string NoteOfPitch(int midi) {
+  std::string name = "C";
+  NoteName(((midi % 12) + 12) % 12, name);
+  return name;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -38,7 +37,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<int> ParsePitch(std::string_view text) {
   const std::size_t noteLength = NoteNameLength(text);
   if (noteLength == 0 || !IsNoteLetter(text[0])) return std::nullopt;
-  const auto octave = ParseInt(text.substr(noteLength));
+  const auto octave = ParseNumber<int>(text.substr(noteLength));
   if (!octave || *octave < -1 || *octave > 9) return std::nullopt;
   const int midi = 12 * (*octave + 1) + NoteIndex(text.substr(0, noteLength));
   // Cb and B# name the octave of their letter.
@@ -51,11 +50,7 @@ std::optional<int> ParsePitch(std::string_view text) {
   return pitch;
 }
 
-std::string PitchName(int midi) {
-  std::string name = "C";
-  NoteName(((midi % 12) + 12) % 12, name);
-  return name + std::to_string(midi / 12 - 1);
-}
+std::string PitchName(int midi) { return NoteOfPitch(midi) + std::to_string(midi / 12 - 1); }
 
 std::vector<int> PitchesFromNames(const std::vector<std::string>& namesLowFirst) {
   std::vector<int> pitches;
@@ -82,11 +77,7 @@ Instrument StandardGuitar() { return {"guitar", {40, 45, 50, 55, 59, 64}, kStand
 
 std::vector<std::string> OpenNotes(const Instrument& instrument) {
   std::vector<std::string> notes;
-  for (auto it = instrument.pitches.rbegin(); it != instrument.pitches.rend(); ++it) {
-    std::string name = "C";
-    NoteName(((*it % 12) + 12) % 12, name);
-    notes.push_back(name);
-  }
+  for (auto it = instrument.pitches.rbegin(); it != instrument.pitches.rend(); ++it) notes.push_back(NoteOfPitch(*it));
   return notes;
 }
 
@@ -149,7 +140,7 @@ InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::stri
         bad = "'" + std::string(words[1 + p]) + "' is not a pitch from C-1 to G9 (such as E2 or F#1)";
       }
     }
-    const auto lastFret = ParseInt(words.back());
+    const auto lastFret = ParseNumber<int>(words.back());
     if (bad.empty() && (!lastFret || *lastFret < kMinLastFret || *lastFret > kMaxLastFret)) {
       bad = "last fret '" + std::string(words.back()) + "' is not a number from 12 to 24";
     }

@@ -334,13 +334,19 @@ std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets) {
   return runs;
 }
 
-std::string FretText(const Voicing& voicing) {
+std::string FretText(std::span<const int> frets) {
   std::string text;
-  for (std::int8_t f : voicing.Frets()) {
+  for (int f : frets) {
     if (!text.empty()) text += ' ';
-    text += f == kMuted ? std::string("x") : std::to_string(f);
+    text += f < 0 ? std::string("x") : std::to_string(f);
   }
   return text;
+}
+
+std::string FretText(const Voicing& voicing) {
+  std::array<int, kMaxStrings> frets{};
+  std::copy(voicing.Frets().begin(), voicing.Frets().end(), frets.begin());
+  return FretText(std::span<const int>(frets.data(), voicing.strings));
 }
 
 std::string VoicingLabels(const Voicing& voicing, std::string_view bar, std::span<const int> pitches) {

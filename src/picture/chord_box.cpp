@@ -21,15 +21,6 @@ constexpr double kCaptionHeight = 16;
 constexpr double kBottom = 8;
 constexpr double kDotRadius = 8;
 
-std::string FretsText(const std::vector<int>& frets) {
-  std::string text;
-  for (int f : frets) {
-    if (!text.empty()) text += ' ';
-    text += f < 0 ? std::string("x") : std::to_string(f);
-  }
-  return text;
-}
-
 std::string LabelOf(const BoxPicture& box, int string) {
   return string < static_cast<int>(box.labels.size()) ? box.labels[string] : std::string();
 }
@@ -172,7 +163,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
     }
   }
   PaintDots(painter, dots, kDotRadius, theme);
-  PaintCentredText(painter, QPointF(b.width / 2, b.CaptionY()), FretsText(box.frets), TextFont(11), theme.text);
+  PaintCentredText(painter, QPointF(b.width / 2, b.CaptionY()), FretText(box.frets), TextFont(11), theme.text);
   painter.restore();
 }
 

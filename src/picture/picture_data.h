@@ -3,7 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/text.h"
 
 namespace quivanto {
 
@@ -27,8 +30,22 @@ struct ChordPicture {
 struct PictureStyle {
   bool dark = false;        // the window's colours, else a light page
   bool leftHanded = false;  // fret 0 at the right, boxes with the low string on the right
-  double scale = 2.0;       // PNG pixels per unit
+  double scale = 2.0;       // PNG pixels per unit, above 0 and at most kMaxPictureScale
 };
+
+inline constexpr double kMaxPictureScale = 8;
+
+enum class PictureFormat { kUnknown, kSvg, kPng };
+
+// The format a file name's ending chooses, in any letter case; the printer
+// checks its --picture with the rule the drawing writes by.
+//   PictureFormatOf("pics/C.PNG") == PictureFormat::kPng, PictureFormatOf("c.jpg") == PictureFormat::kUnknown
+inline PictureFormat PictureFormatOf(std::string_view path) {
+  const std::string ending = AsciiLower(path.substr(path.size() < 4 ? 0 : path.size() - 4));
+  if (ending == ".svg") return PictureFormat::kSvg;
+  if (ending == ".png") return PictureFormat::kPng;
+  return PictureFormat::kUnknown;
+}
 
 // A file of the pictures of one run, one chord under another.
 struct PictureRequest {

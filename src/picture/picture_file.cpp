@@ -6,7 +6,6 @@
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "engine/text.h"
 #include "picture/picture.h"
 #include "picture/theme.h"
 #include "picture/whole_file.h"
@@ -14,20 +13,6 @@
 namespace quivanto::picture {
 
 namespace {
-
-constexpr double kMaxScale = 8;
-
-enum class Format { kUnknown, kSvg, kPng };
-
-Format FormatOf(const std::string& path) {
-  const std::string lower = AsciiLower(path);
-  const auto endsWith = [&](std::string_view ending) {
-    return lower.size() > ending.size() && lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
-  };
-  if (endsWith(".svg")) return Format::kSvg;
-  if (endsWith(".png")) return Format::kPng;
-  return Format::kUnknown;
-}
 
 std::string TitleOf(const std::vector<ChordPicture>& chords) {
   std::string title;
@@ -75,20 +60,20 @@ QByteArray Png(const PictureRequest& request, QSize size) {
 }  // namespace
 
 bool WritePicture(const PictureRequest& request, std::string& error) {
-  const Format format = FormatOf(request.path);
-  if (format == Format::kUnknown) {
+  const PictureFormat format = PictureFormatOf(request.path);
+  if (format == PictureFormat::kUnknown) {
     error = request.path + ": unknown picture format: the name must end in .svg or .png";
     return false;
   }
   const double scale = request.style.scale;
-  if (format == Format::kPng && !(scale > 0 && scale <= kMaxScale)) {
+  if (format == PictureFormat::kPng && !(scale > 0 && scale <= kMaxPictureScale)) {
     error = request.path + ": cannot draw at scale " + QString::number(scale).toStdString() + ": the scale must lie above 0 and at most 8";
     return false;
   }
   const QSizeF logical = PictureSize(request.chords, request.style);
   const QSize size(std::max(1, static_cast<int>(std::ceil(logical.width()))),
                    std::max(1, static_cast<int>(std::ceil(logical.height()))));
-  const QByteArray bytes = format == Format::kSvg ? Svg(request, size) : Png(request, size);
+  const QByteArray bytes = format == PictureFormat::kSvg ? Svg(request, size) : Png(request, size);
   if (bytes.isEmpty()) {
     error = request.path + ": cannot draw the picture: out of memory";
     return false;

@@ -120,6 +120,13 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   void SavePicture();
   ChordPicture ShownPicture() const;
   Tuning TuningFields() const;
+  // The tuning fields and the rows, string 1 first.
+  std::array<ui::Edit*, kStrings> TuningEdits() const {
+    return {E1string, E2string, E3string, E4string, E5string, E6string};
+  }
+  std::array<ui::Label*, kStrings> RowLabels() const {
+    return {L1string, L2string, L3string, L4string, L5string, L6string};
+  }
   void PaintStrip(QPainter& painter, QSizeF size) const;
   // The scale lookup's effects: the title and the hint timer.
   void WriteStatus(std::string_view text) override;

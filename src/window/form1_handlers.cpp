@@ -49,7 +49,7 @@ void TForm1::BChXClick(ui::Component* Sender) {
 
 void TForm1::RedrawRows() {
   const Rows rows = DiagramRows(ChordBars[1], TuningFields());
-  for (int s = 0; s < kStrings; ++s) Find<ui::Label>("L" + std::to_string(s + 1) + "string")->SetCaption(rows[s]);
+  for (int s = 0; s < kStrings; ++s) RowLabels()[s]->SetCaption(rows[s]);
   UpdateStrip();
 }
 

@@ -33,8 +33,7 @@ void TForm1::ECh1KeyDown(ui::Component* /*Sender*/, std::uint16_t& Key, ui::Shif
   if (Key == ui::kVkDelete) ECh1->SetText("");
   if (Key == ui::kVkEnter) {
     Rows rows;
-    ui::Label* labels[] = {L1string, L2string, L3string, L4string, L5string, L6string};
-    for (int s = 0; s < kStrings; ++s) rows[s] = labels[s]->Caption();
+    for (int s = 0; s < kStrings; ++s) rows[s] = RowLabels()[s]->Caption();
     for (const std::string& line : LogEntry(ECh1->Text(), rows)) MemoForBar->Add(line);
   }
   std::string moved;

@@ -154,7 +154,7 @@ void TForm1::CreateControls() {
   PBVoicings->Hide();
 
   PMTuning = Add<ui::PopupMenu>("PMTuning");
-  for (ui::Edit* field : {E1string, E2string, E3string, E4string, E5string, E6string}) field->SetPopupMenu(PMTuning);
+  for (ui::Edit* field : TuningEdits()) field->SetPopupMenu(PMTuning);
 
   SDPicture = Add<ui::SaveDialog>("SDPicture");
   SDPicture->SetTitle(kSaveDialogTitle);
@@ -172,7 +172,7 @@ void TForm1::WireEvents() {
     ECh1KeyDown(s, key, shift);
   };
   ECh1->OnKeyPress = [this](ui::Component* s, char& key) { ECh1KeyPress(s, key); };
-  for (ui::Edit* field : {E1string, E2string, E3string, E4string, E5string, E6string}) {
+  for (ui::Edit* field : TuningEdits()) {
     field->OnKeyPress = [this](ui::Component* s, char& key) { E1stringKeyPress(s, key); };
   }
   TrBar_BarLength->OnChange = [this](ui::Component* s) { TrBar_BarLengthChange(s); };

@@ -33,8 +33,7 @@ void TForm1::FormCreate(ui::Component* /*Sender*/) {
     const Tuning standard = StandardTuning();
     MTuning->SetLines({standard.begin(), standard.end()});
   }
-  ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
-  for (int s = 0; s < kStrings; ++s) fields[s]->SetText(MTuning->Line(s));
+  for (int s = 0; s < kStrings; ++s) TuningEdits()[s]->SetText(MTuning->Line(s));
 
   LoadTuningPresets();  // a preset file that fails only leaves the menu empty
   RangeChange();

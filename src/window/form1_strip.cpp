@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
-#include "engine/interval_bar.h"
+#include "fretboard/open_note.h"
 #include "picture/picture.h"
 #include "window/form1.h"
 #include "window/voicing_strip.h"
@@ -29,26 +29,13 @@ std::string PictureFileName(const std::string& chordUtf8) {
   return name + ".svg";
 }
 
-// An open note as the picture names it: a tuning field that holds a note
-// name as written ("Bb", "F#"), anything else as the note its row is laid
-// out from.  OpenNoteLabel("Bb") == "Bb", OpenNoteLabel("x") == "C"
-std::string OpenNoteLabel(std::string_view field) {
-  const bool asWritten = (field.size() == 1 || (field.size() == 2 && (field[1] == 'b' || field[1] == '#'))) &&
-                         field[0] >= 'A' && field[0] <= 'G';
-  if (asWritten) return std::string(field);
-  std::string name = "C";
-  NoteName(NoteIndex(field), name);
-  return name;
-}
-
 }  // namespace
 
 int StripHeight() { return static_cast<int>(std::ceil(picture::BoxSize(kStrings).height())); }
 
 Tuning TForm1::TuningFields() const {
-  const ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
   Tuning tuning;
-  for (int s = 0; s < kStrings; ++s) tuning[s] = fields[s]->Text();
+  for (int s = 0; s < kStrings; ++s) tuning[s] = TuningEdits()[s]->Text();
   return tuning;
 }
 
@@ -73,7 +60,7 @@ void TForm1::UpdateStrip() {
   // and spare the search and the paint.
   if (!newList && reason == stripReason_) return;
   if (newList) firstShown_ = 0;
-  quivanto::StripVoicings strip = VoicingsForStrip(ECh1->Text(), ChordBars[1], pitches);
+  quivanto::StripVoicings strip = VoicingsForStrip(reason, ChordBars[1], pitches);
   stripBar_ = ChordBars[1];
   stripPitches_ = std::move(pitches);
   stripReason_ = reason;
@@ -106,8 +93,7 @@ void TForm1::LoadTuningPresets() {
 void TForm1::PMTuningClick(ui::Component* /*Sender*/, int Index) {
   if (Index < 0 || Index >= static_cast<int>(presets_.size())) return;
   const std::vector<std::string> notes = OpenNotes(presets_[Index]);
-  ui::Edit* fields[] = {E1string, E2string, E3string, E4string, E5string, E6string};
-  for (int s = 0; s < kStrings; ++s) fields[s]->SetText(notes[s]);
+  for (int s = 0; s < kStrings; ++s) TuningEdits()[s]->SetText(notes[s]);
   RedrawRows();
 }
 
@@ -115,7 +101,7 @@ ChordPicture TForm1::ShownPicture() const {
   ChordPicture chord;
   chord.title = Cp932ToUtf8(ECh1->Text());
   for (const std::string& field : TuningFields()) chord.openNotes.push_back(OpenNoteLabel(field));
-  for (const ui::Label* row : {L1string, L2string, L3string, L4string, L5string, L6string}) {
+  for (const ui::Label* row : RowLabels()) {
     chord.rows.push_back(row->Caption());
   }
   chord.lastFret = kStandardLastFret;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/interval_bar.h"
-#include "engine/text.h"
+#include "engine/harmony.h"
+#include "picture/voicing_box.h"
 #include "window/window_texts.h"
 
 namespace quivanto {
@@ -14,11 +14,6 @@ bool HasTone(std::string_view bar) { return bar.find_first_not_of(" |") != std::
 
 }  // namespace
 
-bool IsScaleRequest(std::string_view text) {
-  const std::string rest = RemoveBlanks(text.substr(NoteNameLength(text)));
-  return rest.size() >= 2 && (rest[0] | 0x20) == 's' && (rest[1] | 0x20) == 'c';
-}
-
 std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar) {
   if (chordText.empty()) return kStripNoChord;
   if (!PassesFirstLetter(chordText) || !HasTone(bar)) return kStripBadChord;
@@ -26,9 +21,9 @@ std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_vie
   return {};
 }
 
-StripVoicings VoicingsForStrip(std::string_view chordText, std::string_view bar, std::span<const int> pitches) {
+StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, std::span<const int> pitches) {
   StripVoicings strip;
-  strip.why = ReasonWithoutSearch(chordText, bar);
+  strip.why = reason;
   if (!strip.why.empty()) return strip;
   strip.ranked = FindVoicings({bar, pitches, kStandardLastFret, false});
   if (strip.ranked.empty()) strip.why = kStripNoVoicing;
@@ -40,11 +35,7 @@ std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first
   std::vector<BoxPicture> boxes;
   const int size = static_cast<int>(ranked.size());
   for (int i = std::max(first, 0); i < size && i < first + count; ++i) {
-    BoxPicture box;
-    box.frets.assign(ranked[i].Frets().begin(), ranked[i].Frets().end());
-    const std::string labels = VoicingLabels(ranked[i], bar, pitches);
-    for (std::size_t at = 0; at + 1 < labels.size(); at += 3) box.labels.push_back(labels.substr(at, 2));
-    boxes.push_back(std::move(box));
+    boxes.push_back(BoxOfVoicing(ranked[i], bar, pitches));
   }
   return boxes;
 }

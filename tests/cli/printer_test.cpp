@@ -447,6 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ScaleGetsNone", {"--voicings", "3", "DscDorian"}, "", "DscDorian\n", kDorianFound + kDorianNone, 0},
         Case{"ScaleWithBlanksGetsNone", {"--voicings", "3", "D sc Dorian"}, "", "D sc Dorian\n",
              kDorianFound + "quivanto-print: D sc Dorian is a scale: no voicings\n", 0},
+        Case{"ScaleOfAFlatRootSplitByABlankGetsNone", {"--voicings", "3", "B bscDorian"}, "", "B bscDorian\n",
+             kDorianFound + "quivanto-print: B bscDorian is a scale: no voicings\n", 0},
         Case{"BareScaleGetsNone", {"--voicings", "all", "Dsc"}, "", "Dsc\n",
              kPrompt + "quivanto-print: Dsc is a scale: no voicings\n", 0},
         Case{"UndefinedScaleIsAnError", {"--voicings", "2", "EscNone"}, "", "EscNone\n",

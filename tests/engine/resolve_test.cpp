@@ -218,5 +218,24 @@ TEST(ChordToBarTest, ShortLibraryBarsStayInsideTheirLength) {
   EXPECT_EQ(out, "m6|M6|");
 }
 
+// What the window's strip and the printer's voicings take for a scale must be
+// what resolution looks up as one (a lookup switches the hint timer off).
+TEST(IsScaleRequestTest, SaysScaleForScSpelledAnyWayBehindTheRoot) {
+  const ScaleLibrary library = ScaleLibrary::FromText(kExampleLibrary);
+  const struct {
+    const char* text;
+    bool scale;
+  } cases[] = {{"DscDorian", true}, {"Dbsc", true},    {"E SC dorian/Bb", true}, {"Csus4", false},
+               {"C", false},        {"Cs", false},     {"Bbs c", true},          {"", false},
+               {"B bscDorian", true}, {"D sc Dorian", true}, {"Dsus4", false}, {"Db sus4", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsScaleRequest(c.text), c.scale) << c.text;
+    RecordedEffects effects;
+    std::string out;
+    ChordToBar(c.text, out, library, effects);
+    EXPECT_EQ(effects.timerOffs > 0, c.scale) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace quivanto

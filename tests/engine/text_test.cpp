@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,23 @@ TEST(AsciiUpperTest, RaisesAsciiLettersOnly) {
   EXPECT_EQ(AsciiUpper('D'), 'D');
   EXPECT_EQ(AsciiUpper('#'), '#');
   EXPECT_EQ(AsciiUpper('\xE0'), '\xE0');
+}
+
+TEST(ParseNumberTest, TakesTheWholeTextOrNothing) {
+  const struct {
+    const char* text;
+    std::optional<int> whole;
+    std::optional<double> decimal;
+  } cases[] = {
+      {"24", 24, 24.0},           {"-1", -1, -1.0},       {"0.5", std::nullopt, 0.5},
+      {"", std::nullopt, std::nullopt},  {" 2", std::nullopt, std::nullopt}, {"2 ", std::nullopt, std::nullopt},
+      {"+2", std::nullopt, std::nullopt}, {"12x", std::nullopt, std::nullopt},
+      {"99999999999", std::nullopt, 99999999999.0}, {"1e400", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseNumber<int>(c.text), c.whole) << "'" << c.text << "'";
+    EXPECT_EQ(ParseNumber<double>(c.text), c.decimal) << "'" << c.text << "'";
+  }
 }
 
 TEST(RemoveBlanksTest, RemovesSpacesOnly) {

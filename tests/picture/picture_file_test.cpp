@@ -59,6 +59,19 @@ TEST(PictureFileTest, TheEndingChoosesTheFormatInEitherCase) {
   }
 }
 
+// The rule the printer checks --picture by and the drawing writes by.
+TEST(PictureFormatTest, TheLastFourCharactersInAnyCase) {
+  const struct {
+    const char* path;
+    PictureFormat format;
+  } cases[] = {
+      {"x.svg", PictureFormat::kSvg},     {"pics/C.PNG", PictureFormat::kPng}, {".svg", PictureFormat::kSvg},
+      {"x.Png", PictureFormat::kPng},     {"x.jpg", PictureFormat::kUnknown},  {"svg", PictureFormat::kUnknown},
+      {"x.svg.old", PictureFormat::kUnknown}, {"x.png ", PictureFormat::kUnknown}, {"", PictureFormat::kUnknown},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.path), c.format) << "'" << c.path << "'";
+}
+
 TEST(PictureFileTest, AnUnknownEndingNamesTheEndingsKnown) {
   for (const char* name : {"x.jpg", "x", "svg", "x.svg.old", "x.sv", "x.png "}) {
     TempDir dir;

@@ -222,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoVoicingCase{"empty_field", "", "コード名を入力すると押さえ方を表示します"},
                       NoVoicingCase{"scale", "DscDorian", "スケールには押さえ方がありません"},
                       NoVoicingCase{"scale_with_blanks_and_bass", "D sc dorian/C", "スケールには押さえ方がありません"},
+                      NoVoicingCase{"scale_of_a_flat_root_split_by_a_blank", "B bscDorian", "スケールには押さえ方がありません"},
                       NoVoicingCase{"first_letter", "H7", "コード名を読み取れないため押さえ方はありません"},
                       NoVoicingCase{"undefined_scale", "Dscxyz", "コード名を読み取れないため押さえ方はありません"},
                       NoVoicingCase{"too_many_tones", "C7(b9,#9,#11,13)",
@@ -450,15 +451,6 @@ TEST(TurnPageTest, MovesAWholePageAndStopsAtEitherEnd) {
     EXPECT_EQ(TurnPage(c.first, c.perPage, c.count, c.direction), c.want)
         << c.first << " by " << c.direction << " pages of " << c.perPage << " in " << c.count;
   }
-}
-
-TEST(IsScaleRequestTest, SaysScaleForScSpelledAnyWayBehindTheRoot) {
-  const struct {
-    const char* text;
-    bool scale;
-  } cases[] = {{"DscDorian", true}, {"Dbsc", true},    {"E SC dorian/Bb", true}, {"Csus4", false},
-               {"C", false},        {"Cs", false},     {"Bbs c", true},          {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsScaleRequest(c.text), c.scale) << c.text;
 }
 
 }  // namespace
