@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/interval_bar.h"
+#include "fretboard/voicing_cost.h"
 
 namespace quivanto {
 
@@ -68,37 +69,6 @@ int CountFingers(std::span<const std::int8_t> frets) {
   FingerCounter counter;
   for (std::int8_t f : frets) counter.Add(f);
   return counter.fingers;
-}
-
-// The cost's terms; the README's "Voicings" section explains the weights,
-// which were fitted to a chord book.
-int Cost(std::span<const std::int8_t> frets, int fingers, bool fifthLeftOut) {
-  const int n = static_cast<int>(frets.size());
-  int low = 99, high = 0, first = -1, last = -1, mutes = 0, opens = 0, fretted = 0;
-  for (int s = 0; s < n; ++s) {
-    const int f = frets[s];
-    if (f == kMuted) {
-      ++mutes;
-      continue;
-    }
-    if (first < 0) first = s;
-    last = s;
-    if (f == 0) ++opens;
-    if (f > 0) low = std::min(low, f), high = std::max(high, f), ++fretted;
-  }
-  const int position = high == 0 ? 0 : low;
-  const int span = high == 0 ? 0 : high - low;
-  int inner = 0;
-  for (int s = std::max(first, 0); s <= last; ++s) inner += frets[s] == kMuted;
-  const bool barre = fretted > fingers;
-  // Frets the shape reaches below the fretted bass, which a hand holds with
-  // its first finger.
-  const int behind = first >= 0 && frets[first] > 0 ? frets[first] - low : 0;
-  // A muted string takes more of the sound the fewer strings there are.
-  const int mute = n <= 4 ? 48 : n == 5 ? 24 : 12;
-  return 12 * position + 10 * span + 3 * fingers + mute * (mutes - inner) + 2 * mute * inner +
-         opens * std::max(0, position - 2) + 3 * behind + (opens > 0 ? 4 : 0) + (fifthLeftOut ? 10 : 0) +
-         (barre ? 5 : 0);
 }
 
 // Sorted as packed keys: the cost above five bits per string (fret + 1, so
@@ -235,7 +205,7 @@ class Search {
     std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
     v.strings = static_cast<std::uint8_t>(n_);
     const bool fifthLeftOut = (bar_.tones & ~bar_.required & ~st.have) != 0;
-    v.cost = Cost(v.Frets(), st.fingers.fingers, fifthLeftOut);
+    v.cost = ShapeCost(v.Frets(), {st.fingers.fingers, fifthLeftOut});
     out_.push_back(v);
   }
 
@@ -308,7 +278,7 @@ int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::s
   for (std::size_t s = 0; s < frets.size() && s < pitches.size(); ++s) {
     if (frets[s] != kMuted) have |= 1u << PitchClass(pitches[s] + frets[s]);
   }
-  return Cost(frets, CountFingers(frets), (tones.tones & ~tones.required & ~have) != 0);
+  return ShapeCost(frets, {CountFingers(frets), (tones.tones & ~tones.required & ~have) != 0});
 }
 
 std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets) {

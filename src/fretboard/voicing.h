@@ -1,6 +1,7 @@
 // Voicings: every playable way to hold a chord's bar on an instrument, ranked
 // best first.  The rules a voicing obeys are those of the README's
-// "Voicings" section; FingerRuns is the count of rule 7.
+// "Voicings" section; FingerRuns is the count of rule 7.  The cost lives in
+// voicing_cost.h.
 #pragma once
 
 #include <array>
