@@ -21,6 +21,7 @@ const std::vector<int> kUkulele = {67, 60, 64, 69};
 struct BookChord {
   std::string text;
   std::string bar;
+  int fifth = kNoFifth;
   double seconds = 0;  // best of the first pass
 };
 
@@ -29,7 +30,7 @@ std::vector<BookChord> Resolve() {
   NoLookupEffects effects;
   std::vector<BookChord> chords;
   for (const std::string& text : BookChordTexts()) {
-    BookChord c{text, "", 0};
+    BookChord c{text, "", ChordFifth(text), 0};
     ChordToBar(text, c.bar, library, effects);
     chords.push_back(std::move(c));
   }
@@ -44,7 +45,7 @@ const std::vector<BookChord>& Ranked() {
       double best = 1e9;
       for (int r = 0; r < 30; ++r) {
         const auto t0 = std::chrono::steady_clock::now();
-        const std::vector<Voicing> v = FindVoicings({c.bar, kGuitar, kStandardLastFret});
+        const std::vector<Voicing> v = FindVoicings({c.bar, c.fifth, kGuitar, kStandardLastFret});
         benchmark::DoNotOptimize(v.data());
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       }
@@ -60,7 +61,7 @@ void RunChords(benchmark::State& state, const std::vector<const BookChord*>& cho
                int lastFret, bool inversions) {
   std::size_t i = 0, found = 0;
   for (auto _ : state) {
-    const std::vector<Voicing> v = FindVoicings({chords[i]->bar, pitches, lastFret, inversions});
+    const std::vector<Voicing> v = FindVoicings({chords[i]->bar, chords[i]->fifth, pitches, lastFret, inversions});
     found += v.size();
     benchmark::DoNotOptimize(v.data());
     if (++i == chords.size()) i = 0;

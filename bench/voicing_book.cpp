@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     std::string bar;
     ChordToBar(text, bar, library, effects);
     query.bar = bar;
+    query.fifth = ChordFifth(text);
     const std::vector<Voicing> found = FindVoicings(query);
     Tally& s = bySuffix[chord.suffix];
     for (std::size_t i = 0; i < chord.shapes.size(); ++i) {
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
       if (listed && rank < 10) ++all.top10, ++s.top10;
       if (misses && (!listed || rank >= 3)) {
         std::printf("%-12s book %-20s rank %3ld (cost %d) ours:", text.c_str(), Text(frets).c_str(), rank,
-                    VoicingCost(frets, bar, pitches));
+                    VoicingCost(frets, query));
         for (std::size_t k = 0; k < 3 && k < found.size(); ++k)
           std::printf(" [%s] %d", FretText(found[k]).c_str(), found[k].cost);
         std::printf("\n");

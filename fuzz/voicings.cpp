@@ -2,7 +2,7 @@
 // sometimes of the wrong length) and tunings of 4 to 8 strings.  Every listed
 // voicing obeys every rule, none is missing, none is listed twice, the order
 // is by cost then frets, and BrokenRule agrees with the plain checker.
-// Input: strings, last fret, inversions, pitches, then the bar's cells.
+// Input: strings, last fret, inversions, the fifth, pitches, then the bar's cells.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -22,10 +22,10 @@ namespace {
 using namespace quivanto;
 
 // Names the broken check and the query before stopping.
-[[noreturn]] void Fail(const char* check, const std::string& bar, const std::vector<int>& pitches, int lastFret,
-                       bool inversions) {
-  std::fprintf(stderr, "voicings: %s failed for bar '%s', last fret %d, inversions %d, pitches", check, bar.c_str(),
-               lastFret, inversions ? 1 : 0);
+[[noreturn]] void Fail(const char* check, const std::string& bar, int fifth, const std::vector<int>& pitches,
+                       int lastFret, bool inversions) {
+  std::fprintf(stderr, "voicings: %s failed for bar '%s', fifth %d, last fret %d, inversions %d, pitches", check,
+               bar.c_str(), fifth, lastFret, inversions ? 1 : 0);
   for (int p : pitches) std::fprintf(stderr, " %d", p);
   std::fprintf(stderr, "\n");
   std::abort();
@@ -58,18 +58,19 @@ bool IsTone(const std::string& bar, int pitch) { return bar.substr(static_cast<s
 }  // namespace
 
 #define REQUIRE(ok) \
-  if (!(ok)) Fail(#ok, bar, pitches, lastFret, inversions)
+  if (!(ok)) Fail(#ok, bar, fifth, pitches, lastFret, inversions)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const int strings = in.ConsumeIntegralInRange(kMinStrings, kMaxStrings);
   int lastFret = in.ConsumeIntegralInRange(12, 15);
   const bool inversions = in.ConsumeBool();
+  const int fifth = in.ConsumeIntegralInRange(kNoFifth, 11);
   std::vector<int> pitches;
   for (int s = 0; s < strings; ++s) pitches.push_back(in.ConsumeIntegralInRange(0, 100));
   const std::string bar = ReadBar(in);
 
-  const VoicingQuery first{bar, pitches, lastFret, inversions};
+  const VoicingQuery first{bar, fifth, pitches, lastFret, inversions};
   const std::vector<Voicing> unchecked = FindVoicings(first);
   if (bar.size() != kBarLength) {
     REQUIRE(unchecked.empty());
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (combinations <= kMaxCombinations || lastFret == 0) break;
     --lastFret;
   }
-  const VoicingQuery query{bar, pitches, lastFret, inversions};
+  const VoicingQuery query{bar, fifth, pitches, lastFret, inversions};
   const std::vector<Voicing> found = FindVoicings(query);
 
   std::set<std::string> listed;
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     REQUIRE(v.strings == strings);
     REQUIRE(testing::ReferenceRule(v.Frets(), query) == 0);
     REQUIRE(listed.insert(FretText(v)).second);
-    REQUIRE(v.cost == VoicingCost(v.Frets(), bar, pitches));
+    REQUIRE(v.cost == VoicingCost(v.Frets(), query));
     if (i > 0) {
       const Voicing& u = found[i - 1];
       REQUIRE(u.cost < v.cost || (u.cost == v.cost && u.frets < v.frets));

@@ -71,7 +71,7 @@ std::string ChordPrinter::FindBest(std::string_view text) {
   voicings_.clear();
   if (!PassesFirstLetter(text)) return "";
   if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
-  voicings_ = FindVoicings({bar_, job_.pitches, job_.lastFret, job_.inversions});
+  voicings_ = FindVoicings({bar_, ChordFifth(text), job_.pitches, job_.lastFret, job_.inversions});
   if (voicings_.size() > job_.voicings) voicings_.resize(job_.voicings);
   if (voicings_.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings";
   return "";

@@ -33,6 +33,12 @@ void LookUpScale(std::string_view request, std::string& output, const ScaleLibra
 void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary& library,
                 ScaleLookupEffects& effects);
 
+// The pitch class (C = 0) of the chord's own perfect fifth, a fifth above the
+// root its bar is placed at; for an upper structure the lower chord's fifth.
+// A slash bass does not move it.  -1 for an empty text or a scale request.
+//   ChordFifth("CM7/E") == 7 (G), ChordFifth("Em7/G") == 11, ChordFifth("Abm/G7") == 2
+int ChordFifth(std::string_view chord);
+
 // A chord text that asks for a scale, as ChordToBar reads it: blanks left
 // out, "sc" in any letter case right behind the root.
 //   IsScaleRequest("B bsc Dorian") == true, IsScaleRequest("Dsus4") == false

@@ -111,6 +111,17 @@ bool IsScaleRequest(std::string_view chord) {
   return IsScaleRest(text.substr(NoteNameLength(text)));
 }
 
+int ChordFifth(std::string_view chord) {
+  std::string storage;
+  std::string_view text = WithoutBlanks(chord, storage);
+  if (text.empty() || IsScaleRest(text.substr(NoteNameLength(text)))) return -1;
+  // The lower chord of an upper structure, as ChordToBar tells one.
+  const std::size_t slash = FindShort(text, "/");
+  const std::string_view bass = SlashBass(text);
+  if (!bass.empty() && text.size() - slash - 1 > bass.size()) text = text.substr(slash + 1);
+  return (NoteIndex(text.substr(0, NoteNameLength(text))) + 7) % 12;
+}
+
 void LookUpScale(std::string_view request, std::string& output, const ScaleLibrary& library,
                  ScaleLookupEffects& effects) {
   output.assign(ScaleBar(request, library, effects));

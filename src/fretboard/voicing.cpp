@@ -23,19 +23,17 @@ struct BarTones {
   unsigned roots = 0;     // cells labelled p1
 };
 
-bool ReadBar(std::string_view bar, BarTones& out) {
+bool ReadBar(std::string_view bar, int fifth, BarTones& out) {
   if (bar.size() != kBarLength) return false;
   out = {};
-  unsigned fifths = 0;
   for (int c = 0; c < 12; ++c) {
     const std::string_view cell = bar.substr(static_cast<std::size_t>(c) * kCellWidth, 2);
     if (cell == "  ") continue;
     out.tones |= 1u << c;
     if (cell == "p1") out.roots |= 1u << c;
-    if (cell == "p5") fifths |= 1u << c;
   }
   out.required = out.tones;
-  if (std::popcount(out.tones) >= 4) out.required &= ~fifths;
+  if (std::popcount(out.tones) >= 4 && fifth >= 0 && fifth < 12) out.required &= ~(1u << fifth);
   return true;
 }
 
@@ -230,7 +228,7 @@ class Search {
 std::vector<Voicing> FindVoicings(const VoicingQuery& query) {
   std::vector<Voicing> found;
   BarTones bar;
-  if (!FitsQuery(query) || !ReadBar(query.bar, bar) || bar.tones == 0) return found;
+  if (!FitsQuery(query) || !ReadBar(query.bar, query.fifth, bar) || bar.tones == 0) return found;
   found.reserve(256);
   Search search(query, bar, found);
   for (int low = 0; low <= query.lastFret; ++low) search.Window(low);
@@ -240,7 +238,7 @@ std::vector<Voicing> FindVoicings(const VoicingQuery& query) {
 
 int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   BarTones bar;
-  if (!FitsQuery(query) || !ReadBar(query.bar, bar) || frets.size() != query.pitches.size()) return -1;
+  if (!FitsQuery(query) || !ReadBar(query.bar, query.fifth, bar) || frets.size() != query.pitches.size()) return -1;
   unsigned have = 0;
   int sounding = 0, low = 99, high = 0, first = -1, last = -1, lowest = 1 << 20, lowestPc = 0;
   for (std::size_t s = 0; s < frets.size(); ++s) {
@@ -268,9 +266,10 @@ int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   return 0;
 }
 
-int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches) {
+int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   BarTones tones;
-  if (!ReadBar(bar, tones)) return 0;
+  if (!ReadBar(query.bar, query.fifth, tones)) return 0;
+  const std::span<const int> pitches = query.pitches;
   for (std::int8_t f : frets) {
     if (f < kMuted || f > kMaxLastFret) return 0;
   }

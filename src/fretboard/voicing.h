@@ -29,10 +29,22 @@ struct Voicing {
   }
 };
 
-// What the search takes: the absolute bar the rows show, the open strings as
-// pitches (low string first), the last fret, and whether any tone may be lowest.
+inline constexpr int kNoFifth = -1;
+
+// What the search takes: the absolute bar the rows show, the tone rule 2 lets
+// a voicing leave out, the open strings as pitches (low string first), the
+// last fret, and whether any tone may be lowest.
+//
+// `fifth` is the pitch class (C = 0, the bar's cell) of the chord's own
+// perfect fifth, ChordFifth of the chord text: a fifth above the chord's
+// root, for an upper structure above the lower chord's root, whatever label
+// a slash bass gives its cell (CM7/E: G, not the B labelled p5; Em7/G: B;
+// Abm/G7: D).  It may be left out when it is a tone of a bar of four or more
+// tones; kNoFifth when no tone may be.
+//   VoicingQuery{CM7OverEBar, ChordFifth("CM7/E"), guitar}
 struct VoicingQuery {
   std::string_view bar;
+  int fifth = kNoFifth;
   std::span<const int> pitches;
   int lastFret = kStandardLastFret;
   bool inversions = false;
@@ -53,8 +65,9 @@ std::vector<Voicing> FindVoicings(const VoicingQuery& query);
 int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query);
 
 // The cost FindVoicings ranks by, lower first (the README's "Voicings"
-// section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.  VoicingCost(x 3 2 0 1 0, C major, guitar) == 63
-int VoicingCost(std::span<const std::int8_t> frets, std::string_view bar, std::span<const int> pitches);
+// section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.
+//   VoicingCost(x 3 2 0 1 0, {CMajorBar, 7, guitar}) == 63
+int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query);
 
 // One finger of rule 7: the strings from `low` to `high` (indexes, low string
 // first) pressed at `fret` by one finger; a barre when `pressed` > 1.

@@ -139,6 +139,7 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   std::vector<Voicing> voicings_;
   std::vector<int> stripPitches_;
   std::string stripBar_;
+  int stripFifth_ = kNoFifth;
   int firstShown_ = 0;
   std::vector<BoxPicture> shownBoxes_;
   std::string stripLine_;

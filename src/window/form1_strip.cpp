@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
+#include "engine/harmony.h"
 #include "fretboard/open_note.h"
 #include "picture/picture.h"
 #include "window/form1.h"
@@ -55,13 +56,15 @@ void TForm1::UpdateStrip() {
   const Tuning tuning = TuningFields();
   std::vector<int> pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
   const std::string_view reason = ReasonWithoutSearch(ECh1->Text(), ChordBars[1]);
-  const bool newList = ChordBars[1] != stripBar_ || pitches != stripPitches_;
+  const int fifth = ChordFifth(ECh1->Text());
+  const bool newList = ChordBars[1] != stripBar_ || fifth != stripFifth_ || pitches != stripPitches_;
   // The same bar on the same strings ranks the same: keep the page in view
   // and spare the search and the paint.
   if (!newList && reason == stripReason_) return;
   if (newList) firstShown_ = 0;
-  quivanto::StripVoicings strip = VoicingsForStrip(reason, ChordBars[1], pitches);
+  quivanto::StripVoicings strip = VoicingsForStrip(reason, ChordBars[1], fifth, pitches);
   stripBar_ = ChordBars[1];
+  stripFifth_ = fifth;
   stripPitches_ = std::move(pitches);
   stripReason_ = reason;
   voicings_ = std::move(strip.ranked);

@@ -21,11 +21,11 @@ std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_vie
   return {};
 }
 
-StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, std::span<const int> pitches) {
+StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, int fifth, std::span<const int> pitches) {
   StripVoicings strip;
   strip.why = reason;
   if (!strip.why.empty()) return strip;
-  strip.ranked = FindVoicings({bar, pitches, kStandardLastFret, false});
+  strip.ranked = FindVoicings({bar, fifth, pitches, kStandardLastFret, false});
   if (strip.ranked.empty()) strip.why = kStripNoVoicing;
   return strip;
 }

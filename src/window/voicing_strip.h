@@ -25,11 +25,12 @@ struct StripVoicings {
 std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar);
 
 // The voicings of the bar the rows show, on the open strings (low string
-// first), frets 0 to 22, the bar's p1 lowest; none, and `reason` as the
+// first), frets 0 to 22, the bar's p1 lowest, `fifth` (ChordFifth of the
+// chord text) the tone that may be left out; none, and `reason` as the
 // line, when ReasonWithoutSearch gave one.
-//   VoicingsForStrip("", CMajorBar, guitar).ranked[0] is x 3 2 0 1 0
-//   VoicingsForStrip(kStripScale, DDorianBar, guitar).why == kStripScale
-StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, std::span<const int> pitches);
+//   VoicingsForStrip("", CMajorBar, 7, guitar).ranked[0] is x 3 2 0 1 0
+//   VoicingsForStrip(kStripScale, DDorianBar, -1, guitar).why == kStripScale
+StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, int fifth, std::span<const int> pitches);
 
 // Boxes of ranked[first] up to `count` of them, with the bar's labels.
 //   StripBoxes(C voicings, 0, 1, CMajorBar, guitar)[0].labels == {"--","p1","M3","p5","p1","M3"}

@@ -237,5 +237,29 @@ TEST(IsScaleRequestTest, SaysScaleForScSpelledAnyWayBehindTheRoot) {
   }
 }
 
+// The tone a voicing may leave out: the chord's own fifth, whatever a slash
+// bass relabels its cell, and the lower chord's for an upper structure.
+TEST(ChordFifthTest, IsAFifthAboveTheChordsOwnRoot) {
+  const ScaleLibrary library = ScaleLibrary::FromText(kExampleLibrary);
+  const struct {
+    const char* text;
+    int fifth;
+    const char* label;  // the bar's label of that cell
+  } cases[] = {{"C", 7, "p5"},          {"F#m7", 1, "p5"},      {"Bb", 5, "p5"},
+               {"CM7/E", 7, "m3"},      {"Em7/G", 11, "M3"},    {"C M7 / E", 7, "m3"},
+               {"CM7onE", 7, "m3"},     {"Abm/G7", 2, "p5"},    {"CM7/Gm", 2, "p5"},
+               {"D6/9", 9, "p5"},       {"C/H", 7, "p5"},       {"C(b5)", 7, "  "},
+               {"Caug/E", 7, "  "},     {"", -1, ""},           {"DscDorian", -1, ""},
+               {"B bsc Dorian", -1, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChordFifth(c.text), c.fifth) << c.text;
+    if (c.fifth < 0) continue;
+    RecordedEffects effects;
+    std::string bar;
+    ChordToBar(c.text, bar, library, effects);
+    EXPECT_EQ(bar.substr(static_cast<std::size_t>(c.fifth) * 3, 2), c.label) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace quivanto

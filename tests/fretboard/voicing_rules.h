@@ -55,7 +55,7 @@ inline int ReferenceRule(std::span<const std::int8_t> frets, const VoicingQuery&
   for (std::size_t s : sounding) {
     if (labelOf(cellOf(s)) == "  ") return 1;
   }
-  // 2: every tone sounds, p5 may be missing with four tones or more.
+  // 2: every tone sounds; the chord's fifth may be missing with four tones or more.
   bool heard[12] = {};
   for (std::size_t s : sounding) heard[cellOf(s)] = true;
   int toneCount = 0;
@@ -66,7 +66,7 @@ inline int ReferenceRule(std::span<const std::int8_t> frets, const VoicingQuery&
   }
   for (int c = 0; c < 12; ++c) {
     if (labelOf(c) == "  " || heard[c]) continue;
-    if (!(labelOf(c) == "p5" && toneCount >= 4)) return 2;
+    if (!(c == q.fifth && toneCount >= 4)) return 2;
   }
   // 3: the lowest pitch is p1 when the bar has one.
   if (!sounding.empty() && hasRoot && !q.inversions) {

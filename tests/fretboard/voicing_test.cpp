@@ -57,7 +57,7 @@ TEST_P(RuleTest, FirstBrokenRule) {
   const auto& c = GetParam();
   const std::string bar = Bar(c.chord);
   const std::vector<std::int8_t> frets = ShapeOf(c.frets);
-  VoicingQuery query{bar, kGuitar, kStandardLastFret, c.inversions};
+  VoicingQuery query{bar, ChordFifth(c.chord), kGuitar, kStandardLastFret, c.inversions};
   EXPECT_EQ(BrokenRule(frets, query), c.rule);
   EXPECT_EQ(ReferenceRule(frets, query), c.rule);
 }
@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"no_root_in_the_bar_any_tone_lowest", "Comit1", "x x 2 0 x 0", 0},
         RuleCase{"slash_bass_lowest", "C/E", "0 3 2 0 1 0", 0},
         RuleCase{"root_under_a_slash_bass_fails", "C/E", "x 3 2 0 1 0", 3},
+        // The fifth that may be left out is the chord's own, not the cell a
+        // slash bass labels p5, and under an upper structure the lower chord's.
+        RuleCase{"slash_chord_leaves_out_its_own_fifth", "CM7/E", "0 3 2 4 5 x", 0},
+        RuleCase{"slash_chord_keeps_the_cell_labelled_p5", "CM7/E", "0 3 2 0 1 0", 2},
+        RuleCase{"minor_seventh_over_its_third_leaves_out_B", "Em7/G", "3 x 0 0 3 0", 0},
+        RuleCase{"minor_seventh_over_its_third_keeps_D", "Em7/G", "3 x 2 0 0 0", 2},
+        RuleCase{"upper_structure_leaves_out_the_lower_fifth", "Abm/G7", "3 2 1 1 x 1", 0},
+        RuleCase{"upper_structure_keeps_the_upper_fifth", "Abm/G7", "3 2 0 1 0 1", 2},
+        RuleCase{"a_flat_fifth_is_no_fifth_to_leave_out", "C7b5", "x 3 2 3 x x", 2},
         RuleCase{"two_strings_fail", "Comit5", "x 3 2 x x x", 4},
         RuleCase{"three_strings_pass", "Comit5", "x 3 2 x 1 x", 0},
         RuleCase{"span_3_passes", "C", "x 3 2 0 5 0", 0},
@@ -92,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BrokenRuleTest, FretsThatDoNotFitTheQueryAreRefused) {
   const std::string bar = Bar("C");
-  const VoicingQuery query{bar, kGuitar, 12, false};
+  const VoicingQuery query{bar, ChordFifth("C"), kGuitar, 12, false};
   EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 1"), query), -1);
   EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 13 0"), query), -1);
   EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 -2 1 0"), query), -1);
-  const VoicingQuery shortBar{std::string_view(bar).substr(0, 35), kGuitar, 12, false};
+  const VoicingQuery shortBar{std::string_view(bar).substr(0, 35), ChordFifth("C"), kGuitar, 12, false};
   EXPECT_EQ(BrokenRule(ShapeOf("x 3 2 0 1 0"), shortBar), -1);
 }
 
@@ -129,7 +138,7 @@ class CompletenessTest : public ::testing::TestWithParam<CompleteCase> {};
 TEST_P(CompletenessTest, ListsExactlyTheShapesThatObeyTheRules) {
   const auto& c = GetParam();
   const std::string bar = Bar(c.chord);
-  const VoicingQuery query{bar, c.pitches, c.lastFret, c.inversions};
+  const VoicingQuery query{bar, ChordFifth(c.chord), c.pitches, c.lastFret, c.inversions};
   const std::vector<Voicing> found = FindVoicings(query);
 
   std::set<std::string> expected;
@@ -143,7 +152,7 @@ TEST_P(CompletenessTest, ListsExactlyTheShapesThatObeyTheRules) {
   EXPECT_FALSE(expected.empty());
 
   for (std::size_t i = 0; i < found.size(); ++i) {
-    EXPECT_EQ(found[i].cost, VoicingCost(found[i].Frets(), bar, c.pitches)) << FretText(found[i]);
+    EXPECT_EQ(found[i].cost, VoicingCost(found[i].Frets(), query)) << FretText(found[i]);
     if (i == 0) continue;
     const bool ordered = found[i - 1].cost < found[i].cost ||
                          (found[i - 1].cost == found[i].cost && found[i - 1].frets < found[i].frets);
@@ -158,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompleteCase{"Cm7b5_guitar", "Cm7b5", kGuitar, 6},
                       CompleteCase{"C_over_E", "C/E", kGuitar, 5},
                       CompleteCase{"Abm_over_G7", "Abm/G7", kGuitar, 5},
+                      CompleteCase{"CM7_over_E_without_G", "CM7/E", kGuitar, 5},
+                      CompleteCase{"Em7_over_G_without_B", "Em7/G", kGuitar, 5},
                       CompleteCase{"C_inversions", "C", kGuitar, 5, true},
                       CompleteCase{"no_root", "Comit1", kGuitar, 5},
                       CompleteCase{"D_dropped_D", "D", kDroppedD, 5},
@@ -176,7 +187,7 @@ TEST(FindVoicingsTest, SlashAndUpperStructureStartOnTheBass) {
   };
   for (const auto& c : {Case{"C/E", 4}, Case{"Abm/G7", 7}, Case{"CM7/Gm", 7}}) {
     const std::string bar = Bar(c.chord);
-    const std::vector<Voicing> found = FindVoicings({bar, kGuitar});
+    const std::vector<Voicing> found = FindVoicings({bar, ChordFifth(c.chord), kGuitar});
     ASSERT_FALSE(found.empty()) << c.chord;
     for (const Voicing& v : found) {
       int lowest = 1000;
@@ -190,8 +201,8 @@ TEST(FindVoicingsTest, SlashAndUpperStructureStartOnTheBass) {
 
 TEST(FindVoicingsTest, InversionsLetAnyToneBeLowest) {
   const std::string bar = Bar("C");
-  const std::vector<Voicing> rooted = FindVoicings({bar, kGuitar});
-  const std::vector<Voicing> any = FindVoicings({bar, kGuitar, kStandardLastFret, true});
+  const std::vector<Voicing> rooted = FindVoicings({bar, ChordFifth("C"), kGuitar});
+  const std::vector<Voicing> any = FindVoicings({bar, ChordFifth("C"), kGuitar, kStandardLastFret, true});
   const auto has = [](const std::vector<Voicing>& list, std::string_view text) {
     return std::any_of(list.begin(), list.end(), [&](const Voicing& v) { return FretText(v) == text; });
   };
@@ -219,7 +230,7 @@ class RankTest : public ::testing::TestWithParam<RankCase> {};
 TEST_P(RankTest, PutsTheShapePlayersLearnFirstNearTheTop) {
   const auto& c = GetParam();
   const std::string bar = Bar(c.chord);
-  const std::vector<std::string> top = Texts(FindVoicings({bar, c.pitches, c.lastFret, c.inversions}), c.within);
+  const std::vector<std::string> top = Texts(FindVoicings({bar, ChordFifth(c.chord), c.pitches, c.lastFret, c.inversions}), c.within);
   EXPECT_NE(std::find(top.begin(), top.end(), c.shape), top.end()) << ::testing::PrintToString(top);
 }
 
@@ -245,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindVoicingsTest, ReEntrantTuningJudgesTheLowestNoteByPitch) {
   // G4 C4 E4 A4: the C string sounds lowest, so 0 0 0 3 keeps C lowest.
   const std::string bar = Bar("C");
-  const std::vector<std::string> all = Texts(FindVoicings({bar, kUkulele, 15}), 1000);
+  const std::vector<std::string> all = Texts(FindVoicings({bar, ChordFifth("C"), kUkulele, 15}), 1000);
   EXPECT_NE(std::find(all.begin(), all.end(), "0 0 0 3"), all.end());
   // E lowest (the C string at 4) is not C major in root position.
   EXPECT_EQ(std::find(all.begin(), all.end(), "0 4 0 3"), all.end());
@@ -255,23 +266,24 @@ TEST(FindVoicingsTest, BadQueriesGiveNothing) {
   const std::string bar = Bar("C");
   const std::vector<int> three = {40, 45, 50};
   const std::vector<int> nine = {35, 40, 45, 50, 55, 59, 64, 69, 74};
-  EXPECT_TRUE(FindVoicings({std::string_view(bar).substr(0, 35), kGuitar}).empty());
-  EXPECT_TRUE(FindVoicings({bar + "p1|", kGuitar}).empty());
-  EXPECT_TRUE(FindVoicings({testing::BlankBar(), kGuitar}).empty());
-  EXPECT_TRUE(FindVoicings({bar, three}).empty());
-  EXPECT_TRUE(FindVoicings({bar, nine}).empty());
-  EXPECT_TRUE(FindVoicings({bar, kGuitar, 25}).empty());
-  EXPECT_TRUE(FindVoicings({bar, kGuitar, -1}).empty());
+  const int g = ChordFifth("C");
+  EXPECT_TRUE(FindVoicings({std::string_view(bar).substr(0, 35), g, kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({bar + "p1|", g, kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({testing::BlankBar(), g, kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({bar, g, three}).empty());
+  EXPECT_TRUE(FindVoicings({bar, g, nine}).empty());
+  EXPECT_TRUE(FindVoicings({bar, g, kGuitar, 25}).empty());
+  EXPECT_TRUE(FindVoicings({bar, g, kGuitar, -1}).empty());
   // Six tones besides the fifth cannot sound within four frets.
-  EXPECT_TRUE(FindVoicings({Bar("C7(b9,#9,#11,13)"), kGuitar}).empty());
+  EXPECT_TRUE(FindVoicings({Bar("C7(b9,#9,#11,13)"), g, kGuitar}).empty());
 }
 
 TEST(FindVoicingsTest, AnyLabelInTheBarIsATone) {
   // C, E and G labelled with church-mode names: no p1, so any may be lowest.
   constexpr std::string_view kModes = "Io|  |  |  |Ph|  |  |Mi|  |  |  |  |";
-  const std::vector<Voicing> found = FindVoicings({kModes, kGuitar, 5});
+  const std::vector<Voicing> found = FindVoicings({kModes, kNoFifth, kGuitar, 5});
   ASSERT_FALSE(found.empty());
-  const VoicingQuery query{kModes, kGuitar, 5, false};
+  const VoicingQuery query{kModes, kNoFifth, kGuitar, 5, false};
   EXPECT_EQ(BrokenRule(ShapeOf("3 3 2 0 1 0"), query), 0);
   for (const Voicing& v : found) EXPECT_EQ(ReferenceRule(v.Frets(), query), 0) << FretText(v);
 }
@@ -279,19 +291,19 @@ TEST(FindVoicingsTest, AnyLabelInTheBarIsATone) {
 TEST(FindVoicingsTest, CostOfTheOpenC) {
   // 12 x position 1 + 10 x span 2 + 3 x 3 fingers + 12 x one outer mute
   // + 3 x 2 frets below the bass + 4 for ringing open strings.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), Bar("C"), kGuitar), 63);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), {Bar("C"), ChordFifth("C"), kGuitar}), 63);
   // The barre: 12 x 1 + 10 x 2 + 3 x 3 fingers + 5 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), Bar("F"), kGuitar), 46);
+  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), {Bar("F"), ChordFifth("F"), kGuitar}), 46);
   // Closed shapes: no open-string term, the bass at the position.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 5 5 5 3"), Bar("C"), kGuitar), 79);
-  EXPECT_EQ(VoicingCost(ShapeOf("8 10 10 9 8 8"), Bar("C"), kGuitar), 130);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 5 5 5 3"), {Bar("C"), ChordFifth("C"), kGuitar}), 79);
+  EXPECT_EQ(VoicingCost(ShapeOf("8 10 10 9 8 8"), {Bar("C"), ChordFifth("C"), kGuitar}), 130);
   // Reaching a fret below the bass (3) and one open string (4) on top of
   // 12 + 20 + 3 x 4 fingers + 5 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("2 1 2 3 2 0"), Bar("F#7"), kGuitar), 56);
+  EXPECT_EQ(VoicingCost(ShapeOf("2 1 2 3 2 0"), {Bar("F#7"), ChordFifth("F#7"), kGuitar}), 56);
   // No string sounds: six outer mutes.
-  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), Bar("C"), kGuitar), 72);
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), Bar("C"), kGuitar), 0);
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), "p1|", kGuitar), 0);
+  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), {Bar("C"), ChordFifth("C"), kGuitar}), 72);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), {Bar("C"), ChordFifth("C"), kGuitar}), 0);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), {"p1|", ChordFifth("C"), kGuitar}), 0);
 }
 
 }  // namespace
