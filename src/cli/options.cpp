@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "chart/picture_data.h"
 #include "datafile/data_file.h"
 #include "engine/text.h"
 #include "fretboard/instrument.h"
 #include "fretboard/open_note.h"
-#include "picture/picture_data.h"
 
 namespace quivanto {
 

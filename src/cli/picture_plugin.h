@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "picture/picture_data.h"
+#include "chart/picture_data.h"
 
 namespace quivanto {
 

@@ -1,11 +1,10 @@
 #include "cli/print_chord.h"
 
+#include "chart/voicing_box.h"
 #include "datafile/data_file.h"
 #include "engine/harmony.h"
 #include "engine/interval_bar.h"
-#include "fretboard/fret_row.h"
 #include "fretboard/open_note.h"
-#include "picture/voicing_box.h"
 
 namespace quivanto {
 
@@ -126,8 +125,8 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
     std::string printed(text);
     printed += '\n';
     for (const std::string& note : job_.openNotes) {
-      FretRow(bar_, note, job_.lastFret + 1, row_);
-      printed += job_.leftHanded ? MirrorRow(row_) : row_;
+      InstrumentRow(bar_, note, job_.lastFret, job_.leftHanded, row_);
+      printed += row_;
       printed += '\n';
     }
     printed += ruler_;

@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "engine/harmony.h"
 #include "engine/scale_library.h"
 #include "fretboard/diagram.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 
 namespace quivanto {
 

@@ -2,6 +2,7 @@
 
 #include "engine/interval_bar.h"
 #include "fretboard/fret_row.h"
+#include "fretboard/instrument.h"
 
 namespace quivanto {
 
@@ -26,7 +27,7 @@ std::vector<std::string> LogEntry(std::string_view chord, const Rows& rows) {
   lines.reserve(2 + kStrings);
   lines.emplace_back(chord);
   for (const auto& r : rows) lines.push_back(r);
-  lines.emplace_back(kFretRuler);
+  lines.push_back(FretRuler(kStandardLastFret, false));
   return lines;
 }
 

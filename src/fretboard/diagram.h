@@ -1,5 +1,5 @@
 // What the window and the printer share about a diagram: the first-letter
-// test, the six rows over 23 frets, the ruler and the eight-line log entry.
+// test, the six rows over 23 frets and the eight-line log entry.
 #pragma once
 
 #include <array>
@@ -11,10 +11,6 @@ namespace quivanto {
 
 inline constexpr int kStrings = 6;
 inline constexpr int kFrets = 23;  // frets 0 to 22
-
-// Caption of the fret ruler under the rows.
-inline constexpr std::string_view kFretRuler =
-    " 0  1     3     5     7     9       12       15    17    19    21";
 
 // "Quivanto - [Error]1文字目はA～Gにしてください"
 inline constexpr std::string_view kFirstLetterError =
@@ -36,7 +32,8 @@ Tuning StandardTuning();
 // The six rows of an absolute bar for a tuning.
 Rows DiagramRows(std::string_view bar, const Tuning& tuning);
 
-// The log entry: the chord text, the rows of strings 1 to 6, the ruler.
+// The log entry: the chord text, the rows of strings 1 to 6, the ruler
+// (FretRuler of frets 0 to 22).
 std::vector<std::string> LogEntry(std::string_view chord, const Rows& rows);
 
 // LowNote for a position 0-12 of the low-note slider: (12 - position) mod 12.

@@ -11,7 +11,6 @@ namespace quivanto {
 namespace {
 
 constexpr int kMaxMidi = 127;
-constexpr int kRulerMarks[] = {0, 1, 3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
 
 // The sharp name of a pitch's note, without its octave.
 std::string NoteOfPitch(int midi) {
@@ -81,26 +80,32 @@ std::vector<std::string> OpenNotes(const Instrument& instrument) {
   return notes;
 }
 
+void InstrumentRow(std::string_view bar, std::string_view openNote, int lastFret, bool leftHanded, std::string& row) {
+  FretRow(bar, openNote, lastFret + 1, row);
+  if (leftHanded) row = MirrorRow(row);
+}
+
 std::vector<std::string> InstrumentRows(std::string_view bar, const std::vector<std::string>& openNotes,
                                         int lastFret, bool leftHanded) {
   std::vector<std::string> rows(openNotes.size());
-  for (std::size_t s = 0; s < openNotes.size(); ++s) {
-    FretRow(bar, openNotes[s], lastFret + 1, rows[s]);
-    if (leftHanded) rows[s] = MirrorRow(rows[s]);
-  }
+  for (std::size_t s = 0; s < openNotes.size(); ++s) InstrumentRow(bar, openNotes[s], lastFret, leftHanded, rows[s]);
   return rows;
 }
 
 std::string FretRuler(int lastFret, bool leftHanded) {
   if (lastFret < 0) return "";
   std::string ruler(3 * static_cast<std::size_t>(lastFret + 1), ' ');
-  for (int fret : kRulerMarks) {
-    if (fret > lastFret) break;
+  const auto mark = [&](int fret) {
     const std::string number = std::to_string(fret);
     // The number ends under the label's second column.
     const std::size_t end = leftHanded ? 3 * static_cast<std::size_t>(lastFret - fret) + 2
                                        : 3 * static_cast<std::size_t>(fret) + 1;
     ruler.replace(end + 1 - number.size(), number.size(), number);
+  };
+  for (int fret = 0; fret <= std::min(1, lastFret); ++fret) mark(fret);
+  for (int fret : kInlayFrets) {
+    if (fret > lastFret) break;
+    mark(fret);
   }
   ruler.erase(ruler.find_last_not_of(' ') + 1);
   return ruler;

@@ -2,6 +2,7 @@
 // the rows, ruler and mirror image of any string count from 4 to 8.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ inline constexpr int kMaxStrings = 8;
 inline constexpr int kMinLastFret = 12;
 inline constexpr int kMaxLastFret = 24;
 inline constexpr int kStandardLastFret = kFrets - 1;  // 22
+
+// The frets marked by an inlay, up to the highest last fret; 12 and 24
+// carry two.  The ruler numbers these and frets 0 and 1.
+inline constexpr std::array<int, 10> kInlayFrets = {3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
+inline constexpr bool IsDoubleInlayFret(int fret) { return fret == 12 || fret == 24; }
 
 // An instrument; pitches are MIDI note numbers (C4 = 60), low string first.
 struct Instrument {
@@ -52,13 +58,16 @@ Instrument StandardGuitar();
 std::vector<std::string> OpenNotes(const Instrument& instrument);
 
 // One row per open note (string 1 first) over frets 0 to lastFret; mirrored
-// (fret 0 at the right) for a left-handed player.
+// (fret 0 at the right) for a left-handed player.  InstrumentRow writes one
+// of them into `row`, so that a loop over many chords reuses its buffer.
+//   InstrumentRow(<A minor>, "E", 22, false, row): p5 at frets 0 and 12
+void InstrumentRow(std::string_view bar, std::string_view openNote, int lastFret, bool leftHanded, std::string& row);
 std::vector<std::string> InstrumentRows(std::string_view bar, const std::vector<std::string>& openNotes,
                                         int lastFret, bool leftHanded);
 
-// The fret ruler under rows of frets 0 to lastFret: the markers 0, 1, 3, 5, 7,
-// 9, 12, 15, 17, 19, 21, 24 right-aligned on their cells' second column.
-//   FretRuler(22, false) == kFretRuler
+// The fret ruler under rows of frets 0 to lastFret: 0, 1 and the inlay frets
+// right-aligned on their cells' second column.
+//   FretRuler(12, false) == " 0  1     3     5     7     9       12"
 std::string FretRuler(int lastFret, bool leftHanded);
 
 // A row of three-character cells in the opposite order, each "ab|" becoming

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 
 namespace quivanto::picture {
 

@@ -18,7 +18,6 @@ constexpr double kStringGap = 24;
 constexpr double kNumberHeight = 24;
 constexpr double kDotRadius = 10.5;
 constexpr double kInlayRadius = 5;
-constexpr int kInlayFrets[] = {3, 5, 7, 9, 12, 15, 17, 19, 21, 24};
 
 // Rows are right-handed strings of cells; any shortfall reads as blank.
 std::string_view Cell(const std::string& row, int fret) {
@@ -29,8 +28,7 @@ std::string_view Cell(const std::string& row, int fret) {
 
 }  // namespace
 
-bool IsInlayFret(int fret) { return std::find(std::begin(kInlayFrets), std::end(kInlayFrets), fret) != std::end(kInlayFrets); }
-bool IsDoubleInlayFret(int fret) { return fret == 12 || fret == 24; }
+bool IsInlayFret(int fret) { return std::find(kInlayFrets.begin(), kInlayFrets.end(), fret) != kInlayFrets.end(); }
 bool IsNumberedFret(int fret) { return fret == 0 || fret == 1 || IsInlayFret(fret); }
 
 double NeckLayout::StringY(int string) const { return kMargin + kTitleHeight + kStringGap * (string + 0.5); }

@@ -2,7 +2,8 @@
 // picture: string 1 at the top, fret 0 at the left (right when left-handed).
 #pragma once
 
-#include "picture/picture_data.h"
+#include "chart/picture_data.h"
+#include "fretboard/instrument.h"
 
 namespace quivanto::picture {
 
@@ -27,11 +28,11 @@ struct NeckLayout {
 //   NeckLayoutOf(chord, {}).width == 878, .CellX(0) == 56
 NeckLayout NeckLayoutOf(const ChordPicture& chord, const PictureStyle& style);
 
-// The frets that carry an inlay dot (12 and 24 carry two), and the frets
-// numbered under the neck: 0, 1 and every inlay fret up to the last.
+// The frets that carry an inlay dot (kInlayFrets; IsDoubleInlayFret those
+// with two), and the frets numbered under the neck: 0, 1 and every inlay
+// fret up to the last, as the printer's ruler numbers them.
 //   IsInlayFret(12) == true, IsNumberedFret(1) == true, IsNumberedFret(2) == false
 bool IsInlayFret(int fret);
-bool IsDoubleInlayFret(int fret);
 bool IsNumberedFret(int fret);
 
 }  // namespace quivanto::picture

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "picture/picture_data.h"
+#include "chart/picture_data.h"
 
 class QPainter;
 

@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "fretboard/diagram.h"
 #include "picture/dot.h"
 #include "picture/picture.h"
 
@@ -14,21 +13,18 @@ constexpr double kChordGap = 16;
 constexpr double kNoBoxesHeight = 28;
 constexpr double kTextMargin = 12;
 
-int StringsOf(const std::vector<BoxPicture>& boxes) {
-  return boxes.empty() ? kStrings : static_cast<int>(boxes.front().frets.size());
-}
+// A chord's boxes are on its neck's strings, one row each.
+int StringsOf(const ChordPicture& chord) { return static_cast<int>(chord.rows.size()); }
 
 // Boxes per line under a neck of that width; at least one.
-int BoxesPerLine(double width, const std::vector<BoxPicture>& boxes) {
-  return std::max(1, BoxesThatFit(width, StringsOf(boxes)));
-}
+int BoxesPerLine(double width, const ChordPicture& chord) { return std::max(1, BoxesThatFit(width, StringsOf(chord))); }
 
 double BoxesHeight(const ChordPicture& chord, double width) {
   if (!chord.withBoxes) return 0;
   if (chord.boxes.empty()) return kNoBoxesHeight;
-  const int perLine = BoxesPerLine(width, chord.boxes);
+  const int perLine = BoxesPerLine(width, chord);
   const int lines = (static_cast<int>(chord.boxes.size()) + perLine - 1) / perLine;
-  return lines * BoxSize(StringsOf(chord.boxes)).height();
+  return lines * BoxSize(StringsOf(chord)).height();
 }
 
 void PaintNoBoxes(QPainter& painter, std::string_view line, double width, const Theme& theme) {
@@ -91,7 +87,7 @@ void PaintPicture(QPainter& painter, const std::vector<ChordPicture>& chords, co
       PaintNoBoxes(painter, chord.noBoxes, size.width(), theme);
       painter.restore();
     }
-    const int perLine = BoxesPerLine(size.width(), chord.boxes);
+    const int perLine = BoxesPerLine(size.width(), chord);
     for (std::size_t i = 0; i < chord.boxes.size(); ++i) {
       const QSizeF box = BoxSize(static_cast<int>(chord.boxes[i].frets.size()));
       const int column = static_cast<int>(i) % perLine;

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "picture/picture_data.h"
+#include "chart/picture_data.h"
 
 namespace quivanto::picture {
 

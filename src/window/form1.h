@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "datafile/data_file.h"
 #include "engine/scale_library.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 #include "window/layer/button.h"
 #include "window/layer/edit.h"
 #include "window/layer/form.h"

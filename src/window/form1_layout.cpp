@@ -3,6 +3,7 @@
 
 #include "engine/interval_bar.h"
 #include "fretboard/diagram.h"
+#include "fretboard/instrument.h"
 #include "window/form1.h"
 #include "window/hint_cycle.h"
 #include "window/window_texts.h"
@@ -105,7 +106,7 @@ void TForm1::CreateControls() {
   L0string->SetBounds(31, 119, 651, 17);
   L0string->SetColors(kFormBackground, kRed);
   L0string->SetFont(kRowFont);
-  L0string->SetCaption(kFretRuler);
+  L0string->SetCaption(FretRuler(kStandardLastFret, false));
 
   Memo1 = HiddenMemo(*this, "Memo1", 256, 337, 113);
   Memo1->SetColors(ui::kWindowColor, ui::kWindowTextColor);

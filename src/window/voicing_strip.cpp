@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/voicing_box.h"
 #include "engine/harmony.h"
-#include "picture/voicing_box.h"
 #include "window/window_texts.h"
 
 namespace quivanto {

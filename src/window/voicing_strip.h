@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "fretboard/diagram.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 
 namespace quivanto {
 

@@ -280,7 +280,7 @@ std::string Ruler(int lastFret) {
     case 17: return " 0  1     3     5     7     9       12       15    17";
     case 19:
     case 20: return " 0  1     3     5     7     9       12       15    17    19";
-    case 22: return std::string(kFretRuler);
+    case 22: return " 0  1     3     5     7     9       12       15    17    19    21";
     case 24: return " 0  1     3     5     7     9       12       15    17    19    21       24";
     default: return "no ruler written for " + std::to_string(lastFret);
   }

@@ -6,6 +6,7 @@
 #include "cp932.h"
 #include "fretboard/diagram.h"
 #include "fretboard/fret_row.h"
+#include "fretboard/instrument.h"
 #include "test_bars.h"
 
 namespace quivanto {
@@ -36,11 +37,16 @@ TEST(DiagramTest, EmptyRowIsTwentyThreeBlankCells) {
   for (int k = 0; k < 23; ++k) EXPECT_EQ(row.substr(3 * k, 3), "  |") << "cell " << k;
 }
 
+// The ruler under the window's rows and in its log.
+const std::string kWindowRuler = " 0  1     3     5     7     9       12       15    17    19    21";
+
 TEST(DiagramTest, RulerNumbersStandUnderTheirFrets) {
-  EXPECT_EQ(kFretRuler.size(), 65u);
+  const std::string ruler = FretRuler(kStandardLastFret, false);
+  EXPECT_EQ(ruler, kWindowRuler);
+  EXPECT_EQ(ruler.size(), 65u);
   for (int fret : {0, 1, 3, 5, 7, 9, 12, 15, 17, 19, 21}) {
     const std::string number = std::to_string(fret);
-    const std::string cell(kFretRuler.substr(3 * fret, 2));
+    const std::string cell(ruler.substr(3 * fret, 2));
     EXPECT_EQ(cell, number.size() == 1 ? " " + number : number) << "fret " << fret;
   }
 }
@@ -66,7 +72,7 @@ TEST(DiagramTest, LogEntryIsChordRowsAndRuler) {
   ASSERT_EQ(entry.size(), 8u);
   EXPECT_EQ(entry[0], "C m7");  // the text as typed, blanks kept
   for (int s = 0; s < kStrings; ++s) EXPECT_EQ(entry[1 + s], rows[s]) << "string " << s + 1;
-  EXPECT_EQ(entry[7], kFretRuler);
+  EXPECT_EQ(entry[7], kWindowRuler);
 }
 
 TEST(DiagramTest, LogEntryOfAFailedTextHasBlankRows) {

@@ -154,7 +154,7 @@ TEST(FretRulerTest, MarksEndUnderTheLabelsSecondColumn) {
     bool leftHanded;
     std::string ruler;
   } cases[] = {
-      {"StandardIsTheWindowsRuler", 22, false, std::string(kFretRuler)},
+      {"StandardIsTheWindowsRuler", 22, false, " 0  1     3     5     7     9       12       15    17    19    21"},
       {"Twelve", 12, false, " 0  1     3     5     7     9       12"},
       {"Fifteen", 15, false, " 0  1     3     5     7     9       12       15"},
       {"Twenty", 20, false, " 0  1     3     5     7     9       12       15    17    19"},

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "engine/harmony.h"
 #include "fake_effects.h"
 #include "fretboard/diagram.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 
 namespace quivanto::testing {
 

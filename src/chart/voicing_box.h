@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart/picture_data.h"
 #include "fretboard/voicing.h"
-#include "picture/picture_data.h"
 
 namespace quivanto {
 

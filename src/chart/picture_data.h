@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "fretboard/instrument.h"
 
 namespace quivanto {
 
@@ -21,7 +22,7 @@ struct ChordPicture {
   std::string title;                   // UTF-8, the chord text
   std::vector<std::string> openNotes;  // UTF-8, string 1 first
   std::vector<std::string> rows;       // CP932 cells of three, string 1 first, right-handed, frets 0 to lastFret
-  int lastFret = 22;
+  int lastFret = kStandardLastFret;
   bool withBoxes = false;              // voicings were asked for
   std::vector<BoxPicture> boxes;       // best first
   std::string noBoxes;                 // UTF-8 line shown when withBoxes and no box
