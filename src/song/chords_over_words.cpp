@@ -1,0 +1,149 @@
+#include "song/chords_over_words.h"
+
+#include "engine/interval_bar.h"
+#include "song/song_text.h"
+
+namespace quivanto {
+
+namespace {
+
+constexpr std::size_t kTabStop = 8;
+
+struct PlacedChord {
+  std::size_t column;
+  std::string text;
+};
+
+std::string ExpandTabs(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) {
+    if (s[i] == '\t') {
+      out.append(kTabStop - out.size() % kTabStop, ' ');
+    } else {
+      out.append(s, i, CharLength(s, i));
+    }
+  }
+  return out;
+}
+
+std::size_t Width(std::string_view s, const SongReadOptions& options) {
+  return options.textWidth ? options.textWidth(s) : s.size();
+}
+
+bool ReadsAsChord(std::string_view word, const SongReadOptions& options) {
+  if (IsNoChordMark(word)) return true;
+  if (options.chordError) return options.chordError(word).empty();
+  return IsNoteLetter(word.front());
+}
+
+// The chords of a line whose words all read as chords, at their columns;
+// empty for any other line.
+std::vector<PlacedChord> ChordLine(std::string_view line, const SongReadOptions& options) {
+  std::vector<PlacedChord> chords;
+  for (std::size_t i = 0; i < line.size();) {
+    if (IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) i += CharLength(line, i);
+    const std::string_view word = line.substr(start, i - start);
+    if (!ReadsAsChord(word, options)) return {};
+    chords.push_back({Width(line.substr(0, start), options), std::string(word)});
+  }
+  return chords;
+}
+
+// The byte offset where a column starts in the lyric, blanks added at its end
+// when the lyric is shorter; a column inside a wide character means its start.
+std::size_t OffsetOfColumn(std::string& lyric, std::size_t column, const SongReadOptions& options) {
+  std::size_t at = 0, width = 0;
+  while (at < lyric.size()) {
+    const std::size_t n = CharLength(lyric, at);
+    const std::size_t w = Width(std::string_view(lyric).substr(at, n), options);
+    if (width + w > column) return at;
+    width += w;
+    at += n;
+  }
+  lyric.append(column - width, ' ');
+  return lyric.size();
+}
+
+bool ReadsAsBracketChord(std::string_view inside, const SongReadOptions& options) {
+  inside = TrimBlanks(inside);
+  if (inside.empty()) return false;
+  if (inside.front() == '*') return inside.size() > 1;
+  return ReadsAsChord(inside, options);
+}
+
+}  // namespace
+
+bool IsChordsOverWords(const std::vector<std::string>& lines, const SongReadOptions& options) {
+  for (const std::string& line : lines) {
+    const std::string_view t = TrimBlanks(line);
+    if (!t.empty() && t.front() == '{') return false;
+    for (std::size_t i = 0; i < t.size(); i += CharLength(t, i)) {
+      if (t[i] != '[') continue;
+      std::size_t close = i + 1;
+      while (close < t.size() && t[close] != ']') close += CharLength(t, close);
+      if (close >= t.size()) break;
+      if (ReadsAsBracketChord(t.substr(i + 1, close - i - 1), options)) return false;
+      i = close;
+    }
+  }
+  return true;
+}
+
+SongFile ReadChordsOverWords(const std::vector<std::string>& lines, std::string_view fileName,
+                             const SongReadOptions& options) {
+  SongFile file;
+  file.name.assign(fileName);
+  file.songs.emplace_back();
+  Song& song = file.songs.back();
+  song.chordsOverWords = true;
+  bool titled = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view text = lines[i];
+    SongLine line;
+    line.line = i + 1;
+    if (TrimBlanks(text).empty()) {
+      line.kind = SongLineKind::kBlank;
+      song.lines.push_back(std::move(line));
+      continue;
+    }
+    const std::string expanded = ExpandTabs(text);
+    std::vector<PlacedChord> chords = ChordLine(expanded, options);
+    if (!titled && chords.empty()) {
+      titled = true;
+      line.kind = SongLineKind::kMeta;
+      line.name = "title";
+      line.text.assign(TrimBlanks(text));
+      song.meta.title = line.text;
+      song.lines.push_back(std::move(line));
+      continue;
+    }
+    titled = true;
+    if (chords.empty()) {
+      line.text.assign(text);
+      song.lines.push_back(std::move(line));
+      continue;
+    }
+    // The lyric below, unless it is blank or chords itself.
+    if (i + 1 < lines.size() && !TrimBlanks(lines[i + 1]).empty()) {
+      std::string below = ExpandTabs(lines[i + 1]);
+      if (ChordLine(below, options).empty()) {
+        line.text = std::move(below);
+        line.sourceLines = 2;
+        ++i;
+      }
+    }
+    for (PlacedChord& c : chords) {
+      const std::size_t at = OffsetOfColumn(line.text, c.column, options);
+      line.chords.push_back({at, std::move(c.text)});
+    }
+    song.lines.push_back(std::move(line));
+  }
+  return file;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,37 @@
+#include "song/song.h"
+
+#include <algorithm>
+
+namespace quivanto {
+
+bool SongLine::ChordsOnly() const {
+  return kind == SongLineKind::kLyrics && !chords.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+std::string MessageLine(const SongFile& file, const SongMessage& message) {
+  return file.name + ":" + std::to_string(message.line) + ": " + message.text;
+}
+
+bool IsNoChordMark(std::string_view chord) { return chord == "N.C." || chord == "NC" || chord == "N.C"; }
+
+std::vector<std::string> ChordsInOrder(const Song& song) {
+  std::vector<std::string> names;
+  for (const SongLine& line : song.lines) {
+    if (line.kind != SongLineKind::kLyrics) continue;
+    for (const SongChord& c : line.chords) {
+      if (c.annotation || c.unread || IsNoChordMark(c.text)) continue;
+      if (std::find(names.begin(), names.end(), c.text) == names.end()) names.push_back(c.text);
+    }
+  }
+  return names;
+}
+
+const ChordDefinition* FindDefinition(const Song& song, std::string_view name) {
+  for (auto it = song.definitions.rbegin(); it != song.definitions.rend(); ++it) {
+    if (it->name == name) return &*it;
+  }
+  return nullptr;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,152 @@
+// A song as the printer, the pages and the sound read it: metadata, then the
+// lines in file order.  Texts are CP932 byte strings like every text inside
+// the program; a chord stands at a byte offset of its lyric line.
+//
+//   {title: Let It Be}             meta.title = "Let It Be"
+//   {start_of_verse: Verse 1}      kSectionStart, section "verse", label "Verse 1"
+//   [C]When I find my[G]self       kLyrics, text "When I find myself",
+//                                  chords {0,"C"} {13,"G"}
+//   {end_of_verse}                 kSectionEnd, section "verse"
+//
+// Readers of the value walk `lines` in order; nothing needs the source text.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quivanto {
+
+// A chord set over a lyric.
+struct SongChord {
+  std::size_t at = 0;       // byte offset into the line's text, 0 to text.size()
+  std::string text;         // as written between the brackets: "D/F#", "Bbm7"
+  bool annotation = false;  // [*Riff]: a remark where chords stand, never a chord
+  bool unread = false;      // the notation could not read it: no box, no sound
+};
+
+// {define}/{chord}: a shape the song brings for a chord name.
+//   {define: Bes base-fret 1 frets 1 1 3 3 3 1 fingers 1 1 2 3 4 1}
+//   name "Bes", baseFret 1, frets {1,1,3,3,3,1}, fingers {1,1,2,3,4,1}
+struct ChordDefinition {
+  std::string name;
+  int baseFret = 1;            // the fret the diagram's top row stands for
+  std::vector<int> frets;      // low string first, relative to baseFret (1 = its row);
+                               // 0 open, -1 not played
+  std::vector<int> fingers;    // the same strings; 0 where no finger is named; may be empty
+  bool shown = false;          // {chord}: drawn where it stands, not only defined
+  std::size_t line = 0;        // source line
+};
+
+// The directives of the header, first occurrence of each, values as written.
+struct SongMeta {
+  std::string title, subtitle, artist, composer, lyricist, album, year, key, time, duration;
+  std::string tempo;           // as written: "120"
+  std::string capo;            // as written: "2"
+  int capoFret = 0;            // capo read as a fret, 0 when none or unreadable
+  double tempoBpm = 0;         // tempo read as beats a minute, 0 when none or unreadable
+};
+
+enum class SongLineKind {
+  kLyrics,         // text with chords; a text of blanks only is a line of chords alone
+  kBlank,          // an empty line: the break between paragraphs
+  kComment,        // {comment}/{comment_italic}/{comment_box}: text, style
+  kSourceComment,  // a '#' line: text after the '#', never shown, kept for ChordPro output
+  kSectionStart,   // {start_of_X: label}: section, label
+  kSectionEnd,     // {end_of_X}: section
+  kVerbatim,       // a line inside a tab or grid section, text exactly as it stands
+  kChorusRepeat,   // {chorus: label}: repeats lines [repeatFrom, repeatTo) of this song
+  kDefinition,     // {define}/{chord}: song.definitions[definition]; name, text as written
+  kMeta,           // a header directive: name (long form: "title"), text (the value);
+                   // also in SongMeta when it was the first of its name
+  kTranspose,      // {transpose: N}: number; the chords below it move N semitones
+  kNewPage,        // {new_page}
+  kColumnBreak,    // {column_break}
+  kColumns,        // {columns: N}: number
+  kOtherDirective, // a directive not read (reported unless it is x_...): name, text as written
+};
+
+enum class CommentStyle { kPlain, kItalic, kBox };
+
+struct SongLine {
+  SongLineKind kind = SongLineKind::kLyrics;
+  std::size_t line = 0;           // source line, 1 for the first line of the file
+  std::size_t sourceLines = 1;    // 2 for a chord line read with the lyric line below it
+  std::string text;               // lyrics, comment, verbatim line, meta value
+  std::vector<SongChord> chords;  // kLyrics: by offset, in the order written
+  std::string name;               // kMeta, kOtherDirective: the directive's name
+  std::string section;            // kSectionStart/End: "chorus", "verse", "bridge", "tab",
+                                  // "grid", "part", or any X of start_of_X (lowered)
+  std::string label;              // kSectionStart, kChorusRepeat: "" when none
+  CommentStyle style = CommentStyle::kPlain;  // kComment
+  int number = 0;                 // kTranspose: semitones; kColumns: columns
+  std::size_t definition = 0;     // kDefinition: index into Song::definitions
+  std::size_t repeatFrom = 0, repeatTo = 0;  // kChorusRepeat: empty when no chorus came before
+
+  // A lyric line with chords and no words: "[G]   [D]".
+  bool ChordsOnly() const;
+};
+
+struct Song {
+  SongMeta meta;
+  std::vector<SongLine> lines;
+  std::vector<ChordDefinition> definitions;  // in file order; a later one of a name wins
+  std::size_t line = 1;                      // source line where the song starts
+  bool chordsOverWords = false;              // read as chords over words, not ChordPro
+};
+
+// A problem with one source line, reported as "FILE:LINE: text".
+struct SongMessage {
+  std::size_t line = 0;
+  std::string text;  // CP932: "unknown directive textfont"
+};
+
+// Everything read from one file.
+struct SongFile {
+  std::string name;                   // the file name messages carry: "song.cho", "-"
+  std::vector<Song> songs;            // {new_song} starts another; never empty
+  std::vector<SongMessage> messages;  // in line order
+};
+
+// How the chords are read.
+struct SongReadOptions {
+  // Why the notation cannot read a chord text (CP932), "" when it reads it.
+  // Unset: every chord is read.  A chord with an error keeps its text, is
+  // marked unread and gets a message; in a file of chords over words a line
+  // is a chord line only when every word of it reads.
+  std::function<std::string(std::string_view chord)> chordError;
+  // Display columns of a CP932 text, for chords over words set by column.
+  // Unset: a byte a column (a double-byte character is two).
+  std::function<std::size_t(std::string_view text)> textWidth;
+};
+
+// Reads a whole file's text (CP932, as the data-file loader gives it; CR LF,
+// CR or LF end lines).  A file with no line beginning with '{' and no
+// [chord] that reads is read as chords over words.  Bad lines are reported and kept as lyrics.
+//   ReadSongs("{t: A}\n[C]la", "s.cho", {}).songs[0].lines[1].chords[0].text == "C"
+//   ReadSongs("{x}\n", "s.cho", {}).messages[0].text == "unknown directive x"
+SongFile ReadSongs(std::string_view text, std::string_view fileName, const SongReadOptions& options);
+
+// The same for a file already split into lines.
+SongFile ReadSongLines(const std::vector<std::string>& lines, std::string_view fileName,
+                       const SongReadOptions& options);
+
+// "FILE:LINE: text" of a message of the file.
+//   MessageLine(file, {3, "unknown directive x"}) == "s.cho:3: unknown directive x"
+std::string MessageLine(const SongFile& file, const SongMessage& message);
+
+// True for the marks of no chord lead sheets write ("N.C.", "NC", "N.C"):
+// kept as written, never read, boxed or moved.  IsNoChordMark("N.C.") == true
+bool IsNoChordMark(std::string_view chord);
+
+// The song's chords in the order of first use, each name once: lyric lines
+// only (a repeated chorus brings no new chord); annotations, no-chord marks
+// and unread chords left out.  "[C]a [G]b [C]c [*Riff]" gives {"C", "G"}
+std::vector<std::string> ChordsInOrder(const Song& song);
+
+// The definition the song gives for a chord name (the last one), or null.
+const ChordDefinition* FindDefinition(const Song& song, std::string_view name);
+
+}  // namespace quivanto

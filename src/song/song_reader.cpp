@@ -1,0 +1,399 @@
+// ChordPro lines into songs.  Every source line becomes a song line, starts
+// a song, or gets a message: nothing is dropped without a word.
+#include <algorithm>
+#include <optional>
+
+#include "engine/text.h"
+#include "song/chord_definition.h"
+#include "song/chords_over_words.h"
+#include "song/directives.h"
+#include "song/song.h"
+#include "song/song_text.h"
+
+namespace quivanto {
+
+namespace {
+
+constexpr int kMaxCapo = 24;
+
+// A line that is a directive: its name as written and its value, escapes
+// taken out.
+struct DirectiveText {
+  std::string name;
+  std::string value;
+};
+
+// Position of the first '}' not escaped, or npos.
+std::size_t FindClosingBrace(std::string_view s, std::size_t from) {
+  for (std::size_t i = from; i < s.size(); i += CharLength(s, i)) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      ++i;
+    } else if (s[i] == '}') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The text with each "\x" made "x".
+std::string Unescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == '\\' && i + 1 < s.size()) ++i;
+    const std::size_t n = CharLength(s, i);
+    out.append(s, i, n);
+    i += n;
+  }
+  return out;
+}
+
+DirectiveText SplitDirective(std::string_view inside) {
+  inside = TrimBlanks(inside);
+  std::size_t end = 0;
+  while (end < inside.size() && inside[end] != ':' && !IsBlank(inside[end])) end += CharLength(inside, end);
+  DirectiveText d;
+  d.name.assign(inside.substr(0, end));
+  std::string_view rest = inside.substr(end);
+  rest = TrimBlanks(rest);
+  if (!rest.empty() && rest.front() == ':') rest = TrimBlanks(rest.substr(1));
+  d.value = Unescape(rest);
+  return d;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  return ParseNumber<int>(text);
+}
+
+class SongReader {
+ public:
+  SongReader(std::string_view fileName, const SongReadOptions& options) : options_(options) {
+    file_.name.assign(fileName);
+    file_.songs.emplace_back();
+  }
+
+  void Line(std::string_view text, std::size_t number);
+  SongFile Finish();
+
+ private:
+  Song& Current() { return file_.songs.back(); }
+  void Report(std::size_t line, std::string text) { file_.messages.push_back({line, std::move(text)}); }
+  SongLine& Add(SongLineKind kind, std::size_t number) {
+    Current().lines.emplace_back();
+    SongLine& l = Current().lines.back();
+    l.kind = kind;
+    l.line = number;
+    return l;
+  }
+  bool InVerbatimSection() const { return open_ && (open_->section == "tab" || open_->section == "grid"); }
+
+  void Lyrics(std::string_view text, std::size_t number);
+  void Directive(std::string_view raw, const DirectiveText& d, std::size_t number);
+  void Meta(const struct Directive& known, const DirectiveText& d, std::size_t number);
+  // A directive not read, reported; Keep() only keeps it for the ChordPro output.
+  void Other(std::string_view raw, const DirectiveText& d, std::size_t number);
+  void Keep(std::string_view raw, const DirectiveText& d, std::size_t number);
+  void RepeatChorus(const DirectiveText& d, std::size_t number);
+  void Definition(std::string_view raw, const DirectiveText& d, bool shown, std::size_t number);
+  void CloseSong();
+
+  struct OpenSection {
+    std::string section;
+    std::size_t line;
+  };
+
+  const SongReadOptions& options_;
+  SongFile file_;
+  std::optional<OpenSection> open_;
+};
+
+void SongReader::Line(std::string_view text, std::size_t number) {
+  const std::string_view trimmed = TrimBlanks(text);
+  const bool braced = !trimmed.empty() && trimmed.front() == '{';
+  if (InVerbatimSection() && !(braced && trimmed.back() == '}')) {
+    Add(SongLineKind::kVerbatim, number).text.assign(text);
+    return;
+  }
+  if (trimmed.empty()) {
+    Add(SongLineKind::kBlank, number);
+    return;
+  }
+  if (text.front() == '#') {
+    Add(SongLineKind::kSourceComment, number).text.assign(text.substr(1));
+    return;
+  }
+  if (!braced) {
+    Lyrics(text, number);
+    return;
+  }
+  const std::size_t close = FindClosingBrace(trimmed, 1);
+  if (close == std::string_view::npos) {
+    Report(number, "{ is not closed; the line is kept as lyrics");
+    Lyrics(text, number);
+    return;
+  }
+  if (close + 1 != trimmed.size()) {
+    Report(number, "text after the directive's }; the line is kept as lyrics");
+    Lyrics(text, number);
+    return;
+  }
+  const DirectiveText d = SplitDirective(trimmed.substr(1, close - 1));
+  if (d.name.empty()) {
+    Report(number, "a directive without a name; the line is kept as lyrics");
+    Lyrics(text, number);
+    return;
+  }
+  Directive(text, d, number);
+}
+
+void SongReader::Lyrics(std::string_view text, std::size_t number) {
+  SongLine& line = Add(SongLineKind::kLyrics, number);
+  std::string& out = line.text;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size()) {
+      const std::size_t n = CharLength(text, i + 1);
+      out.append(text, i + 1, n);
+      i += 1 + n;
+      continue;
+    }
+    if (c != '[') {
+      const std::size_t n = CharLength(text, i);
+      out.append(text, i, n);
+      i += n;
+      continue;
+    }
+    std::size_t close = i + 1;
+    while (close < text.size() && text[close] != ']') close += CharLength(text, close);
+    if (close >= text.size()) {
+      Report(number, "[ is not closed; the rest of the line is kept as lyrics");
+      out.append(text, i, std::string_view::npos);
+      break;
+    }
+    const std::string_view inside = TrimBlanks(text.substr(i + 1, close - i - 1));
+    if (inside.empty() || inside == "*") {
+      Report(number, "[" + std::string(inside) + "] holds no chord; kept as lyrics");
+      out.append(text, i, close + 1 - i);
+      i = close + 1;
+      continue;
+    }
+    SongChord chord;
+    chord.at = out.size();
+    if (inside.front() == '*') {
+      chord.annotation = true;
+      chord.text.assign(inside.substr(1));
+    } else {
+      chord.text.assign(inside);
+      if (options_.chordError && !IsNoChordMark(chord.text)) {
+        std::string error = options_.chordError(chord.text);
+        if (!error.empty()) {
+          chord.unread = true;
+          Report(number, "chord " + chord.text + ": " + error);
+        }
+      }
+    }
+    line.chords.push_back(std::move(chord));
+    i = close + 1;
+  }
+}
+
+void SongReader::Directive(std::string_view raw, const DirectiveText& d, std::size_t number) {
+  const std::string lowered = AsciiLower(d.name);
+  const struct Directive* known = FindDirective(lowered);
+  if (known == nullptr) {
+    // Any start_of_X and end_of_X is a section of its own.
+    for (std::string_view prefix : {std::string_view("start_of_"), std::string_view("end_of_")}) {
+      if (lowered.size() > prefix.size() && lowered.compare(0, prefix.size(), prefix) == 0) {
+        const bool start = prefix.front() == 's';
+        SongLine& l = Add(start ? SongLineKind::kSectionStart : SongLineKind::kSectionEnd, number);
+        l.section = lowered.substr(prefix.size());
+        l.label = start ? d.value : "";
+        if (start) {
+          open_ = OpenSection{l.section, number};
+        } else if (!open_ || open_->section != l.section) {
+          Report(number, d.name + " without start_of_" + l.section);
+        } else {
+          open_.reset();
+        }
+        return;
+      }
+    }
+    Other(raw, d, number);
+    return;
+  }
+  switch (known->kind) {
+    case DirectiveKind::kMeta:
+      Meta(*known, d, number);
+      return;
+    case DirectiveKind::kComment: {
+      SongLine& l = Add(SongLineKind::kComment, number);
+      l.text = d.value;
+      l.style = known->style;
+      return;
+    }
+    case DirectiveKind::kChorusRepeat:
+      RepeatChorus(d, number);
+      return;
+    case DirectiveKind::kSectionStart: {
+      SongLine& l = Add(SongLineKind::kSectionStart, number);
+      l.section.assign(SectionOf(*known));
+      l.label = d.value;
+      open_ = OpenSection{l.section, number};
+      return;
+    }
+    case DirectiveKind::kSectionEnd: {
+      SongLine& l = Add(SongLineKind::kSectionEnd, number);
+      l.section.assign(SectionOf(*known));
+      if (!open_ || open_->section != l.section) {
+        Report(number, d.name + " without start_of_" + l.section);
+      } else {
+        open_.reset();
+      }
+      return;
+    }
+    case DirectiveKind::kDefine:
+    case DirectiveKind::kChord:
+      Definition(raw, d, known->kind == DirectiveKind::kChord, number);
+      return;
+    case DirectiveKind::kTranspose: {
+      const auto n = WholeNumber(d.value);
+      if (!n || *n < -96 || *n > 96) {
+        Report(number, "transpose: '" + d.value + "' is not a whole number of semitones");
+        Keep(raw, d, number);
+        return;
+      }
+      Add(SongLineKind::kTranspose, number).number = *n;
+      return;
+    }
+    case DirectiveKind::kNewSong:
+      CloseSong();
+      if (!Current().lines.empty() || Current().line != 1) file_.songs.emplace_back();
+      Current().line = number;
+      return;
+    case DirectiveKind::kNewPage:
+      Add(SongLineKind::kNewPage, number);
+      return;
+    case DirectiveKind::kColumnBreak:
+      Add(SongLineKind::kColumnBreak, number);
+      return;
+    case DirectiveKind::kColumns: {
+      const auto n = WholeNumber(d.value);
+      if (!n || *n < 1 || *n > 8) {
+        Report(number, "columns: '" + d.value + "' is not a count of columns from 1 to 8");
+        Keep(raw, d, number);
+        return;
+      }
+      Add(SongLineKind::kColumns, number).number = *n;
+      return;
+    }
+  }
+}
+
+void SongReader::Meta(const struct Directive& known, const DirectiveText& d, std::size_t number) {
+  SongLine& l = Add(SongLineKind::kMeta, number);
+  l.name.assign(known.name);
+  l.text = d.value;
+  SongMeta& meta = Current().meta;
+  std::string& field = meta.*known.field;
+  const bool first = field.empty();
+  if (first) field = d.value;
+  if (known.field == &SongMeta::capo) {
+    const auto n = WholeNumber(d.value);
+    if (!n || *n < 0 || *n > kMaxCapo) {
+      Report(number, "capo: '" + d.value + "' is not a fret from 0 to 24");
+      if (first) field.clear();
+    } else if (first) {
+      meta.capoFret = *n;
+    }
+  } else if (known.field == &SongMeta::tempo) {
+    const auto bpm = ParseNumber<double>(d.value);
+    if (!bpm || !(*bpm > 0 && *bpm <= 1000)) {
+      Report(number, "tempo: '" + d.value + "' is not a number of beats a minute");
+      if (first) field.clear();
+    } else if (first) {
+      meta.tempoBpm = *bpm;
+    }
+  }
+}
+
+void SongReader::Other(std::string_view raw, const DirectiveText& d, std::size_t number) {
+  // x_ directives belong to other programs: kept without a word.
+  if (AsciiLower(d.name).rfind("x_", 0) != 0) Report(number, "unknown directive " + d.name);
+  Keep(raw, d, number);
+}
+
+void SongReader::Keep(std::string_view raw, const DirectiveText& d, std::size_t number) {
+  SongLine& l = Add(SongLineKind::kOtherDirective, number);
+  l.name = d.name;
+  l.text.assign(TrimBlanks(raw));
+}
+
+void SongReader::RepeatChorus(const DirectiveText& d, std::size_t number) {
+  const std::vector<SongLine>& lines = Current().lines;
+  std::size_t from = 0, to = 0;
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (lines[i].kind == SongLineKind::kSectionStart && lines[i].section == "chorus") {
+      from = i;
+      to = lines.size();
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].kind == SongLineKind::kSectionEnd && lines[j].section == "chorus") {
+          to = j + 1;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  SongLine& l = Add(SongLineKind::kChorusRepeat, number);
+  l.label = d.value;
+  l.repeatFrom = from;
+  l.repeatTo = to;
+}
+
+void SongReader::Definition(std::string_view raw, const DirectiveText& d, bool shown, std::size_t number) {
+  std::string error;
+  std::optional<ChordDefinition> def = ReadChordDefinition(d.value, error);
+  if (!def) {
+    Report(number, d.name + ": " + error);
+    Keep(raw, d, number);
+    return;
+  }
+  def->shown = shown;
+  def->line = number;
+  Current().definitions.push_back(std::move(*def));
+  SongLine& l = Add(SongLineKind::kDefinition, number);
+  l.name = d.name;
+  l.text = d.value;
+  l.definition = Current().definitions.size() - 1;
+}
+
+void SongReader::CloseSong() {
+  if (open_) {
+    Report(open_->line, "start_of_" + open_->section + " is not ended");
+    open_.reset();
+  }
+}
+
+SongFile SongReader::Finish() {
+  CloseSong();
+  std::stable_sort(file_.messages.begin(), file_.messages.end(),
+                   [](const SongMessage& a, const SongMessage& b) { return a.line < b.line; });
+  return std::move(file_);
+}
+
+}  // namespace
+
+SongFile ReadSongLines(const std::vector<std::string>& lines, std::string_view fileName,
+                       const SongReadOptions& options) {
+  if (IsChordsOverWords(lines, options)) return ReadChordsOverWords(lines, fileName, options);
+  SongReader reader(fileName, options);
+  for (std::size_t i = 0; i < lines.size(); ++i) reader.Line(lines[i], i + 1);
+  return reader.Finish();
+}
+
+SongFile ReadSongs(std::string_view text, std::string_view fileName, const SongReadOptions& options) {
+  return ReadSongLines(SplitLines(text), fileName, options);
+}
+
+}  // namespace quivanto
