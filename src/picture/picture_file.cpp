@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "picture/picture.h"
 #include "picture/theme.h"
@@ -23,6 +25,26 @@ std::string TitleOf(const std::vector<ChordPicture>& chords) {
   return title;
 }
 
+// XML 1.0 cannot carry a control character but tab, line feed and carriage
+// return, not even escaped; the generator passes them on from any text.
+void ReplaceControlCharacters(QByteArray& svg) {
+  const auto isControl = [](char c) {
+    const unsigned char ch = static_cast<unsigned char>(c);
+    return ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r';
+  };
+  if (std::none_of(svg.cbegin(), svg.cend(), isControl)) return;
+  QByteArray clean;
+  clean.reserve(svg.size());
+  for (const char c : std::as_const(svg)) {
+    if (isControl(c)) {
+      clean += "\xEF\xBF\xBD";  // U+FFFD
+    } else {
+      clean += c;
+    }
+  }
+  svg.swap(clean);
+}
+
 QByteArray Svg(const PictureRequest& request, QSize size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -32,11 +54,13 @@ QByteArray Svg(const PictureRequest& request, QSize size) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(96);  // one unit a CSS pixel
-  svg.setTitle(QString::fromStdString(TitleOf(request.chords)));
-  svg.setDescription(QStringLiteral("Quivanto"));
+  // The generator escapes the texts it draws, but writes these as given.
+  svg.setTitle(QString::fromStdString(TitleOf(request.chords)).toHtmlEscaped());
+  svg.setDescription(QStringLiteral("Quivanto").toHtmlEscaped());
   QPainter painter(&svg);
   PaintPicture(painter, request.chords, request.style);
   painter.end();
+  ReplaceControlCharacters(bytes);
   return bytes;
 }
 

@@ -1,6 +1,8 @@
 // quivanto-print --picture end to end: the built program opens the built
 // plugin and writes the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,6 +69,36 @@ TEST(PictureProgramTest, AFileThatCannotBeWrittenIsNamedWithStatusTwo) {
   EXPECT_NE(run.err.find("no/such/c.svg"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_EQ(run.status, 2);
+}
+
+// As nobody in a folder open to all, whose permission alone would let a
+// rename replace any file in it: a file nobody may not write stays as it is.
+TEST(PictureProgramTest, AFileTheUserMayNotWriteIsRefusedWithStatusTwo) {
+  namespace fs = std::filesystem;
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give a file to root and run the program as nobody";
+  const struct {
+    const char* file;
+    uid_t owner;
+    mode_t mode;
+  } cases[] = {{"ro.svg", 65534, 0444}, {"root.svg", 0, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string path = dir.Write(std::string("cwd/") + c.file, "the old picture");
+    fs::permissions(dir / "cwd", fs::perms(0777));
+    ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    const testing::ProgramRun run = testing::RunProgramIn(
+        dir, "setpriv --reuid=65534 --regid=65534 --clear-groups", QUIVANTO_PRINT, std::string("--picture ") + c.file + " C");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("quivanto-print: ") + c.file + ": cannot write: Permission denied\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadBytes(path), "the old picture");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, c.owner);
+  }
 }
 
 // Installed, the plugin lies in <prefix>/lib/quivanto beside <prefix>/bin.

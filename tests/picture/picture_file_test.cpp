@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "chords.h"
 #include "picture/picture.h"
+#include "svg_texts.h"
 #include "temp_dir.h"
 
 namespace quivanto {
@@ -41,6 +43,21 @@ PictureRequest RequestFor(const std::string& path, double scale = 2) {
 
 bool IsSvg(const std::string& bytes) { return bytes.rfind("<?xml", 0) == 0 && bytes.find("<svg") != std::string::npos; }
 bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+// WritePicture under a file size limit of 4 KiB, as on a full disk: write()
+// fails with EFBIG.
+bool WriteUnderASizeLimit(const std::string& path, std::string& error) {
+  rlimit old{};
+  if (getrlimit(RLIMIT_FSIZE, &old) != 0) return true;
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return true;
+  const bool written = picture::WritePicture(RequestFor(path), error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  return written;
+}
 
 TEST(PictureFileTest, TheEndingChoosesTheFormatInEitherCase) {
   struct Case {
@@ -166,6 +183,45 @@ TEST(PictureFileTest, RsvgConvertReadsTheSvgSilently) {
   }
 }
 
+// Every text the SVG carries is XML character data: the title, each chord's
+// title, and the line shown for no voicings; a control character, which XML
+// cannot carry, stands as U+FFFD.  A second renderer reads the file silently.
+TEST(PictureFileTest, EveryTextIsEscapedAsXml) {
+  const struct {
+    const char* name;
+    std::string title;
+    std::string noBoxes;
+    std::string inTitle;  // the title element's content
+    std::string asText;   // the chord's title as a text element
+  } cases[] = {
+      {"Ampersand", "C&E", "", "C&amp;E", "C&amp;E"},
+      {"AngleBrackets", "C<D>", "no <voicing> & none", "C&lt;D&gt;", "C&lt;D&gt;"},
+      {"Quotes", "C\"'x", "", "C&quot;'x", "C&quot;'x"},
+      {"ControlCharacter", "C\x01x", "a\x1b", "C\uFFFDx", "C\uFFFDx"},
+  };
+  const bool rsvg = std::system("command -v rsvg-convert >/dev/null 2>&1") == 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ChordPicture chord = testing::SixStringChord("C");
+    chord.title = c.title;
+    chord.withBoxes = !c.noBoxes.empty();
+    chord.noBoxes = c.noBoxes;
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture({dir / "x.svg", {chord}, {}}, error)) << error;
+    const std::string svg = ReadBytes(dir / "x.svg");
+    EXPECT_NE(svg.find("<title>" + c.inTitle + "</title>"), std::string::npos) << svg.substr(0, 400);
+    EXPECT_NE(svg.find("<desc>Quivanto</desc>"), std::string::npos);
+    EXPECT_FALSE(testing::Named(testing::TextsOf(svg), c.asText).empty());
+    for (const char control : {'\x01', '\x1b'}) EXPECT_EQ(svg.find(control), std::string::npos);
+    if (rsvg) {
+      const std::string command = "rsvg-convert -o '" + dir / "x.png" + "' '" + dir / "x.svg" + "' 2>'" + dir / "err" + "'";
+      EXPECT_EQ(std::system(command.c_str()), 0);
+      EXPECT_EQ(ReadBytes(dir / "err"), "");
+    }
+  }
+}
+
 struct BadPath {
   const char* name;
   std::function<std::string(const TempDir&)> make;  // returns the path to write
@@ -218,6 +274,20 @@ TEST_P(BadPathTest, NamesTheFileAndTheReasonAndLeavesNothing) {
 INSTANTIATE_TEST_SUITE_P(Paths, BadPathTest, ::testing::ValuesIn(kBadPaths),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Runs `body` in a child that has become nobody: 0 when it held, 1 when not,
+// 77 when the child could not become nobody.
+int AsNobody(const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 // Root writes anywhere, so as root the write runs in a child that has
 // become nobody; the folder is root's and closed to others.
 TEST(PictureFileTest, AnUnwritableFolderNamesTheFileAndLeavesNothing) {
@@ -232,39 +302,111 @@ TEST(PictureFileTest, AnUnwritableFolderNamesTheFileAndLeavesNothing) {
     EXPECT_FALSE(picture::WritePicture(RequestFor(path), error));
     EXPECT_EQ(error, expected);
   } else {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
-      const bool written = picture::WritePicture(RequestFor(path), error);
-      _exit(!written && error == expected ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot become nobody";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody: expected \"" << expected << "\"";
+    const int status = AsNobody([&] { return !picture::WritePicture(RequestFor(path), error) && error == expected; });
+    if (status == 77) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(status, 0) << "as nobody: expected \"" << expected << "\"";
   }
   fs::permissions(dir / "locked", fs::perms(0755));
   EXPECT_TRUE(Listing(dir / "locked").empty());
 }
 
-// A write that fails midway, as on a full disk: a file size limit makes
-// write() fail with EFBIG.  The old picture stays, nothing else appears.
+// Nobody writes over a file in a folder: a rename needs only the folder's
+// permission, yet the file's own decides, and its owner and mode stay.
+TEST(PictureFileTest, AnExistingFileIsWrittenOnlyByWhoMayWriteItAndKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give the files to root and to nobody";
+  const struct {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    mode_t folderMode;
+    const char* refusal;  // null when the picture is written
+  } cases[] = {
+      {"ReadOnlyFileOfNobody", kNobody, 0444, 0777, "Permission denied"},
+      {"FileOfRootClosedToOthers", 0, 0644, 0777, "Permission denied"},
+      {"FileOfRootClosedToOthersInAStickyFolder", 0, 0644, 01777, "Permission denied"},
+      {"FileOfRootOpenToAll", 0, 0666, 0777, nullptr},
+      {"FileOfRootOpenToAllInAStickyFolder", 0, 0666, 01777, nullptr},
+      {"FileOfNobody", kNobody, 0640, 0777, nullptr},
+      {"FileOfNobodyInAFolderClosedToNobody", kNobody, 0640, 0755, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string path = dir.Write("pics/x.svg", "the old picture");
+    ASSERT_EQ(chmod((dir / "pics").c_str(), c.folderMode), 0);
+    ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    const std::string expected = c.refusal ? path + ": cannot write: " + c.refusal : "";
+    const int status = AsNobody([&] {
+      std::string error;
+      const bool written = picture::WritePicture(RequestFor(path), error);
+      return written == (c.refusal == nullptr) && error == expected;
+    });
+    if (status == 77) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(status, 0) << "as nobody: expected \"" << expected << "\"";
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, c.owner);
+    EXPECT_EQ(info.st_gid, c.owner);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    const std::string bytes = ReadBytes(path);
+    if (c.refusal) {
+      EXPECT_EQ(bytes, "the old picture");
+    } else {
+      EXPECT_TRUE(IsSvg(bytes)) << bytes.substr(0, 40);
+    }
+    EXPECT_EQ(Listing(dir / "pics"), std::vector<std::string>{"x.svg"});
+  }
+}
+
+// A file of two names is written in place, so both show the picture; a
+// longer old file is cut to the picture.  Where its room cannot be taken
+// (a size limit, as a full disk), both keep the old bytes.
+TEST(PictureFileTest, AFileOfTwoNamesIsWrittenInPlace) {
+  TempDir dir;
+  const std::string path = dir.Write("x.svg", std::string(1 << 20, 'x'));
+  fs::create_hard_link(path, dir / "y.svg");
+  std::string error;
+  ASSERT_TRUE(picture::WritePicture(RequestFor(path), error)) << error;
+  const std::string bytes = ReadBytes(dir / "y.svg");
+  EXPECT_TRUE(IsSvg(bytes)) << bytes.substr(0, 40);
+  EXPECT_LT(bytes.size(), 1u << 20);
+  EXPECT_TRUE(ReadBytes(path) == bytes) << "the two names differ";
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"x.svg", "y.svg"}));
+
+  dir.Write("x.svg", "the old picture");
+  EXPECT_FALSE(WriteUnderASizeLimit(path, error));
+  EXPECT_EQ(error, path + ": cannot write: File too large");
+  const std::string kept = ReadBytes(dir / "y.svg");
+  EXPECT_EQ(kept, "the old picture") << kept.size() << " bytes";
+  EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"x.svg", "y.svg"}));
+}
+
+// The temporary name does not grow with the file's: a name of 240 or 255
+// characters (the most a folder entry takes) is written and replaced.
+TEST(PictureFileTest, ANameUpToTheLongestIsWrittenAndReplaced) {
+  for (const std::size_t length : {240u, 255u}) {
+    SCOPED_TRACE(length);
+    TempDir dir;
+    const std::string name = std::string(length - 4, 'a') + ".svg";
+    std::string error;
+    ASSERT_TRUE(picture::WritePicture(RequestFor(dir / name), error)) << error;
+    dir.Write(name, "the old picture");
+    ASSERT_TRUE(picture::WritePicture(RequestFor(dir / name), error)) << error;
+    EXPECT_TRUE(IsSvg(ReadBytes(dir / name)));
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{name});
+  }
+}
+
+// A write that fails midway, as on a full disk: the old picture stays,
+// nothing else appears.
 TEST(PictureFileTest, AFailedWriteKeepsTheOldFileAndLeavesNothing) {
   TempDir dir;
   const std::string path = dir.Write("x.svg", "the old picture");
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  const bool written = picture::WritePicture(RequestFor(path), error);
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldSignal);
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(WriteUnderASizeLimit(path, error));
   EXPECT_EQ(error, path + ": cannot write: File too large");
   EXPECT_EQ(ReadBytes(path), "the old picture");
   EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"x.svg"});

@@ -261,6 +261,16 @@ class SaveTest : public StripTest {
     });
   }
   void Save(ui::Control* from) { Press(from, Qt::Key_S, Qt::ControlModifier); }
+  // Opens the window, types `text` into the chord field and saves it as
+  // `file` in the folder; the file's path.
+  std::string SaveTyped(const std::string& text, const std::string& file) {
+    Open();
+    Type(form->ECh1, text);
+    const std::string path = dir / file;
+    Answer(path);
+    Save(form->ECh1);
+    return path;
+  }
   Lines offered;
 };
 
@@ -278,6 +288,19 @@ TEST_F(SaveTest, CtrlSWritesTheNeckAsSvgAndSaysWhere) {
   EXPECT_EQ(svg.find("x 3 2 0 1 0"), std::string::npos);  // no boxes with the strip closed
   EXPECT_EQ(form->ECh1->Text(), "C/E");  // the key typed nothing
   EXPECT_TRUE(form->ECh1->Focused());
+}
+
+// The chord text is XML in the file: a second renderer reads it.
+TEST_F(SaveTest, AnAmpersandInTheTextIsEscapedInTheFile) {
+  const std::string path = SaveTyped("c&e", "amp.svg");
+  EXPECT_EQ(Title(), "Quivanto - [ヒント]" + path + "に保存しました");
+  const std::string svg = ReadAll(path);
+  EXPECT_NE(svg.find("<title>C&amp;e</title>"), std::string::npos) << svg.substr(0, 400);
+  EXPECT_NE(svg.find(">C&amp;e<"), std::string::npos);
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  const std::string command = "rsvg-convert -o '" + dir / "amp.png" + "' '" + path + "' 2>'" + dir / "err" + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadAll(dir / "err"), "");
 }
 
 TEST_F(SaveTest, WithTheStripOpenTheBoxesInViewGoInToo) {
@@ -318,11 +341,7 @@ TEST_F(SaveTest, OpenNotesAreTheFieldsAsWrittenOrTheNoteTheirRowStartsFrom) {
 }
 
 TEST_F(SaveTest, ThePngEndingWritesAPng) {
-  Open();
-  Type(form->ECh1, "dm7");
-  const std::string path = dir / "chord.png";
-  Answer(path);
-  Save(form->ECh1);
+  const std::string path = SaveTyped("dm7", "chord.png");
   EXPECT_EQ(Title(), "Quivanto - [ヒント]" + path + "に保存しました");
   EXPECT_EQ(ReadAll(path).substr(0, 4), "\x89PNG");
 }
