@@ -105,7 +105,9 @@ DataFile LoadDataFile(std::string_view name, const DataEnvironment& env) {
   for (const std::string& dir : dirs) {
     const std::string path = JoinPath(dir, name);
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0 && IsMissing(errno)) continue;
+    // stat needs no permission on the file itself: EACCES means a folder on
+    // the way cannot be searched, and such a place holds no file for us.
+    if (stat(path.c_str(), &st) != 0 && (IsMissing(errno) || errno == EACCES)) continue;
     return ReadDataFile(path);
   }
   return NotFound(name, dirs);

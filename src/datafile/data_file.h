@@ -43,7 +43,8 @@ struct DataFile {
 };
 
 // Looks the bare name up in DataSearchDirs; the first place where it exists
-// is used, and a failure to read it there ends the search.
+// is used, and a failure to read it there ends the search.  A place that
+// cannot be searched (a folder on the way closed to the user) has no file.
 //   LoadDataFile("Tuning.txt", env).path == "./Tuning.txt" when the current folder has it
 DataFile LoadDataFile(std::string_view name, const DataEnvironment& env);
 

@@ -40,8 +40,9 @@ void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary&
 int ChordFifth(std::string_view chord);
 
 // A chord text that asks for a scale, as ChordToBar reads it: blanks left
-// out, "sc" in any letter case right behind the root.
-//   IsScaleRequest("B bsc Dorian") == true, IsScaleRequest("Dsus4") == false
+// out, "sc" in any letter case right behind the root, or behind the root of
+// an upper structure (its bar is then the scale's).
+//   IsScaleRequest("B bsc Dorian") == true, IsScaleRequest("C/DscDorian") == true, IsScaleRequest("Dsus4") == false
 bool IsScaleRequest(std::string_view chord);
 
 // Splits off the root and resolves root and rest.

@@ -21,6 +21,15 @@ std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
   return storage;
 }
 
+// The chord behind the first "/" when it is more than the bass note (an
+// upper structure, "Abm/G7" gives "G7"); empty for a plain slash chord.
+std::string_view UpperStructure(std::string_view text) {
+  const std::size_t slash = FindShort(text, "/");
+  const std::string_view bass = SlashBass(text);
+  if (bass.empty() || text.size() - slash - 1 <= bass.size()) return {};
+  return text.substr(slash + 1);
+}
+
 // The lookup's bar line, left in the library rather than copied.
 std::string_view ScaleBar(std::string_view request, const ScaleLibrary& library,
                           ScaleLookupEffects& effects) {
@@ -108,7 +117,10 @@ void ResolveText(std::string_view chord, Resolved& out, const ScaleLibrary& libr
 bool IsScaleRequest(std::string_view chord) {
   std::string storage;
   const std::string_view text = WithoutBlanks(chord, storage);
-  return IsScaleRest(text.substr(NoteNameLength(text)));
+  if (IsScaleRest(text.substr(NoteNameLength(text)))) return true;
+  // A scale over a chord ("C/DscDorian") resolves to the scale's tones.
+  const std::string_view upper = UpperStructure(text);
+  return !upper.empty() && IsScaleRest(upper.substr(NoteNameLength(upper)));
 }
 
 int ChordFifth(std::string_view chord) {
@@ -116,9 +128,8 @@ int ChordFifth(std::string_view chord) {
   std::string_view text = WithoutBlanks(chord, storage);
   if (text.empty() || IsScaleRest(text.substr(NoteNameLength(text)))) return -1;
   // The lower chord of an upper structure, as ChordToBar tells one.
-  const std::size_t slash = FindShort(text, "/");
-  const std::string_view bass = SlashBass(text);
-  if (!bass.empty() && text.size() - slash - 1 > bass.size()) text = text.substr(slash + 1);
+  const std::string_view upper = UpperStructure(text);
+  if (!upper.empty()) text = upper;
   return (NoteIndex(text.substr(0, NoteNameLength(text))) + 7) % 12;
 }
 
@@ -178,12 +189,10 @@ void ChordToBar(std::string_view chord, std::string& output, const ScaleLibrary&
   Resolved result;
   ResolveText(text, result, library, effects);
 
-  // An upper structure: more behind the first "/" than its bass note.
-  const std::size_t slash = FindShort(text, "/");
-  const std::string_view bass = SlashBass(text);
-  if (!bass.empty() && text.size() - slash - 1 > bass.size()) {
+  const std::string_view upperText = UpperStructure(text);
+  if (!upperText.empty()) {
     Resolved upper;
-    ResolveText(text.substr(slash + 1), upper, library, effects);
+    ResolveText(upperText, upper, library, effects);
     if (upper.whole ? upper.fixed == ToFixedBar(ModeNameBar) : upper.general == ModeNameBar) {
       result.whole = true;
       result.fixed = ToFixedBar(ModeNameBar);

@@ -1,7 +1,12 @@
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "datafile/data_file.h"
 #include "temp_dir.h"
@@ -107,6 +112,13 @@ class Tree {
                                         "opt/share/quivanto"};
     return dir_ / kDirs[p];
   }
+  // Every folder of the tree searchable by every user, as a home is.
+  void OpenToAll() const {
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms(0755));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path())) {
+      if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms(0755));
+    }
+  }
   // Writes name into the place; returns its path.
   std::string Write(Place p, const std::string& name, const std::string& bytes) const {
     return dir_.Write(Dir(p).substr(dir_.path().size() + 1) + "/" + name, bytes);
@@ -184,6 +196,44 @@ TEST(LoadDataFileTest, AFileThatCannotBeReadStopsTheSearch) {
     EXPECT_TRUE(f.found);
     EXPECT_EQ(f.path, path);
     EXPECT_EQ(f.error, "Scale.txt: cannot read " + path + ": " + c.reason);
+  }
+}
+
+// A place that cannot be searched (a home folder closed to the user) is a
+// place without the file: the lookup goes on to the next.  Root searches
+// every folder, so as root the lookup runs in a child that is nobody.
+TEST(LoadDataFileTest, AFolderThatCannotBeSearchedIsAPlaceWithoutTheFile) {
+  for (const bool further : {true, false}) {
+    SCOPED_TRACE(further ? "found further on" : "found nowhere");
+    Tree tree;
+    tree.Write(Tree::kXdg, "Scale.txt", "scLocked\n");
+    if (further) tree.Write(Tree::kExe, "Scale.txt", "scIonian\n");
+    tree.OpenToAll();
+    chmod(tree.Dir(Tree::kXdg).c_str(), 0600);
+    const std::string notFound = "Scale.txt: not found (looked in " + tree.Dir(Tree::kCwd) + ", " +
+                                 tree.Dir(Tree::kXdg) + ", " + tree.Dir(Tree::kExe) + ", " +
+                                 tree.Dir(Tree::kShare) + ")";
+    const auto holds = [&] {
+      const DataFile f = LoadDataFile("Scale.txt", tree.Env());
+      if (further) return f.ok && f.path == tree.Dir(Tree::kExe) + "/Scale.txt";
+      return !f.ok && !f.found && f.error == notFound;
+    };
+    if (geteuid() != 0) {
+      EXPECT_TRUE(holds()) << LoadDataFile("Scale.txt", tree.Env()).error;
+    } else {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+        _exit(holds() ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot become nobody";
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody";
+    }
+    chmod(tree.Dir(Tree::kXdg).c_str(), 0755);
   }
 }
 

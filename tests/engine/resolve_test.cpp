@@ -220,14 +220,17 @@ TEST(ChordToBarTest, ShortLibraryBarsStayInsideTheirLength) {
 
 // What the window's strip and the printer's voicings take for a scale must be
 // what resolution looks up as one (a lookup switches the hint timer off).
-TEST(IsScaleRequestTest, SaysScaleForScSpelledAnyWayBehindTheRoot) {
+TEST(IsScaleRequestTest, SaysScaleForScSpelledAnyWayBehindTheRootOrTheUpperRoot) {
   const ScaleLibrary library = ScaleLibrary::FromText(kExampleLibrary);
   const struct {
     const char* text;
     bool scale;
   } cases[] = {{"DscDorian", true}, {"Dbsc", true},    {"E SC dorian/Bb", true}, {"Csus4", false},
                {"C", false},        {"Cs", false},     {"Bbs c", true},          {"", false},
-               {"B bscDorian", true}, {"D sc Dorian", true}, {"Dsus4", false}, {"Db sus4", false}};
+               {"B bscDorian", true}, {"D sc Dorian", true}, {"Dsus4", false}, {"Db sus4", false},
+               // A scale as the upper structure of a chord.
+               {"C/DscDorian", true}, {"C/Dsc", true}, {"C / D sc dorian", true}, {"Abm/G7", false},
+               {"C/E", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(IsScaleRequest(c.text), c.scale) << c.text;
     RecordedEffects effects;

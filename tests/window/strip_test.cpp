@@ -223,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoVoicingCase{"scale", "DscDorian", "スケールには押さえ方がありません"},
                       NoVoicingCase{"scale_with_blanks_and_bass", "D sc dorian/C", "スケールには押さえ方がありません"},
                       NoVoicingCase{"scale_of_a_flat_root_split_by_a_blank", "B bscDorian", "スケールには押さえ方がありません"},
+                      NoVoicingCase{"scale_over_a_chord", "C/DscDorian", "スケールには押さえ方がありません"},
+                      NoVoicingCase{"bare_scale_over_a_chord", "C/Dsc", "スケールには押さえ方がありません"},
                       NoVoicingCase{"first_letter", "H7", "コード名を読み取れないため押さえ方はありません"},
                       NoVoicingCase{"undefined_scale", "Dscxyz", "コード名を読み取れないため押さえ方はありません"},
                       NoVoicingCase{"too_many_tones", "C7(b9,#9,#11,13)",
