@@ -1,4 +1,4 @@
-# make run   builds and opens Quivanto
+# make run   builds the programs (no test, no benchmark) and opens Quivanto
 # make test  builds and runs every test
 # make sanitize    the tests again under ASan and UBSan (build-asan)
 # make fuzz-smoke  each fuzz target for FUZZ_SECONDS (build-fuzz)
@@ -17,7 +17,9 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: deps
+	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target programs
 	@scripts/run.sh $(BUILD)
 
 test: build
