@@ -36,9 +36,12 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<int> ParsePitch(std::string_view text) {
   const std::size_t noteLength = NoteNameLength(text);
   if (noteLength == 0 || !IsNoteLetter(text[0])) return std::nullopt;
-  const auto octave = ParseNumber<int>(text.substr(noteLength));
-  if (!octave || *octave < -1 || *octave > 9) return std::nullopt;
-  const int midi = 12 * (*octave + 1) + NoteIndex(text.substr(0, noteLength));
+  // The octave as written in one way only: -1 or a single digit.
+  const std::string_view octaveText = text.substr(noteLength);
+  const bool digit = octaveText.size() == 1 && octaveText[0] >= '0' && octaveText[0] <= '9';
+  if (!digit && octaveText != "-1") return std::nullopt;
+  const int octave = digit ? octaveText[0] - '0' : -1;
+  const int midi = 12 * (octave + 1) + NoteIndex(text.substr(0, noteLength));
   // Cb and B# name the octave of their letter.
   const char letter = static_cast<char>(text[0] | 0x20);
   int fix = 0;
@@ -123,10 +126,15 @@ std::string MirrorRow(std::string_view row) {
 
 InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::string_view fileName) {
   InstrumentList list;
+  std::vector<std::size_t> presetLines;  // of each preset kept
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::vector<std::string_view> words = Words(lines[i]);
     if (words.empty() || words[0][0] == '#') continue;
     const std::string where = std::string(fileName) + ":" + std::to_string(i + 1) + ": ";
+    if (words.size() > 1 && words.back() != "inversions" && AsciiLower(words.back()) == "inversions") {
+      list.errors.push_back(where + "'" + std::string(words.back()) + "' is written inversions, in lower case");
+      continue;
+    }
     const bool inversions = words.size() > 1 && words.back() == "inversions";
     if (inversions) words.pop_back();
     const int pitchCount = static_cast<int>(words.size()) - 2;
@@ -145,12 +153,24 @@ InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::stri
         bad = "'" + std::string(words[1 + p]) + "' is not a pitch from C-1 to G9 (such as E2 or F#1)";
       }
     }
-    const auto lastFret = ParseNumber<int>(words.back());
+    // Digits as written, without a sign or a leading zero.
+    const std::string_view fretText = words.back();
+    const auto lastFret = fretText.size() > 1 && (fretText[0] == '0' || fretText[0] == '+')
+                              ? std::nullopt
+                              : ParseNumber<int>(fretText);
     if (bad.empty() && (!lastFret || *lastFret < kMinLastFret || *lastFret > kMaxLastFret)) {
       bad = "last fret '" + std::string(words.back()) + "' is not a number from 12 to 24";
     }
     if (bad.empty() && *std::max_element(instrument.pitches.begin(), instrument.pitches.end()) + *lastFret > kMaxMidi) {
       bad = "the highest string's last fret lies beyond the MIDI range (127)";
+    }
+    if (bad.empty()) {
+      // A second preset of a name could never be chosen.
+      if (const Instrument* taken = FindInstrument(list.instruments, instrument.name)) {
+        bad = "'" + instrument.name + "' is already the name of the preset on line " +
+              std::to_string(presetLines[static_cast<std::size_t>(taken - list.instruments.data())]) +
+              " (names ignore letter case)";
+      }
     }
     if (!bad.empty()) {
       list.errors.push_back(where + bad);
@@ -159,6 +179,7 @@ InstrumentList ParseInstruments(const std::vector<std::string>& lines, std::stri
     instrument.lastFret = *lastFret;
     instrument.inversions = inversions;
     list.instruments.push_back(std::move(instrument));
+    presetLines.push_back(i + 1);
   }
   return list;
 }

@@ -33,8 +33,9 @@ struct Instrument {
   bool inversions = false;
 };
 
-// MIDI number of a note and octave; nullopt for anything else or outside 0-127.
-//   ParsePitch("E2") == 40, ParsePitch("F#1") == 30, ParsePitch("Bb0") == 22, ParsePitch("E") == nullopt
+// MIDI number of a note and octave (-1 or one digit, written one way only);
+// nullopt for anything else or outside 0-127.
+//   ParsePitch("E2") == 40, ParsePitch("F#1") == 30, ParsePitch("Bb0") == 22, ParsePitch("E02") == nullopt
 std::optional<int> ParsePitch(std::string_view text);
 
 // Sharp name with octave.  PitchName(40) == "E2", PitchName(61) == "C#4"
@@ -75,8 +76,11 @@ std::string FretRuler(int lastFret, bool leftHanded);
 std::string MirrorRow(std::string_view row);
 
 // Presets read from lines of an instruments file: "name pitch... lastFret",
-// low string first, and perhaps the word "inversions"; "#" starts a comment line, blank lines are skipped.  A bad
-// line is skipped with a message naming the file and the line.
+// low string first, and perhaps the word "inversions"; "#" starts a comment
+// line, blank lines are skipped.  Words are read as written: no sign or
+// leading zero in the last fret, "inversions" in lower case, each name (in
+// any letter case) once.  A bad line is skipped with a message naming the
+// file, the line and the word.
 struct InstrumentList {
   std::vector<Instrument> instruments;
   std::vector<std::string> errors;  // "Instruments.txt:7: ..." one per bad line
