@@ -12,6 +12,7 @@ namespace quivanto {
 
 const char kPrinterHelp[] =
     "Usage: quivanto-print [OPTIONS] [CHORD...]\n"
+    "       quivanto-print --song FILE [--chordpro] [--transpose N] [--capo N]\n"
     "Prints for each chord text its diagram: the text, the rows of strings 1 to 6\n"
     "over frets 0 to 22, and the fret ruler.  Without CHORD arguments the chord\n"
     "texts are read from standard input, one a line.  With --instrument or\n"
@@ -32,6 +33,12 @@ const char kPrinterHelp[] =
     "  --picture FILE      draw the chords (and voicings) to FILE, .svg or .png\n"
     "  --dark              pictures in the window's dark colours\n"
     "  --scale F           pixels per unit of a .png picture, 0.5 to 8 (default 2)\n"
+    "  --song FILE         print the songs of a ChordPro or chords-over-words file\n"
+    "                      (- for standard input) as text sheets: each lyric line\n"
+    "                      under its chords; --transpose moves whole chords and\n"
+    "                      the key\n"
+    "  --chordpro          with --song: write the songs as ChordPro instead\n"
+    "  --capo N            with --song: the shapes for a capo at fret N, 0 to 12\n"
     "  --list-scales       print the title lines of the scale library\n"
     "  --list-instruments  print the presets of Instruments.txt\n"
     "  --help              print this help\n"
@@ -41,8 +48,9 @@ const char kPrinterHelp[] =
     "folder, in $XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the\n"
     "program's folder and in <program's folder>/../share/quivanto.\n"
     "\n"
-    "Exit status: 0 ok; 1 a chord text ended with an error message; 2 bad usage,\n"
-    "a data file that cannot be read, or a picture that cannot be written.\n";
+    "Exit status: 0 ok; 1 a chord text ended with an error message, or a song's\n"
+    "chord could not be read; 2 bad usage, a data file or song file that cannot\n"
+    "be read, or a picture that cannot be written.\n";
 
 namespace {
 
@@ -77,7 +85,7 @@ std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning
 
 enum class Option {
   kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
-  kPicture, kDark, kScale, kListScales, kListInstruments, kHelp, kVersion
+  kPicture, kDark, kScale, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
 };
 
 struct OptionName {
@@ -104,6 +112,9 @@ constexpr OptionName kOptions[] = {
     {"--list-instruments", Option::kListInstruments, false},
     {"--help", Option::kHelp, false},
     {"--version", Option::kVersion, false},
+    {"--song", Option::kSong, true},
+    {"--chordpro", Option::kChordPro, false},
+    {"--capo", Option::kCapo, true},
 };
 
 constexpr double kMinScale = 0.5;
@@ -119,6 +130,17 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
     case Option::kLeftHanded: o.leftHanded = true; break;
     case Option::kInversions: o.inversions = true; break;
     case Option::kDark: o.dark = true; break;
+    case Option::kChordPro: o.chordPro = true; break;
+    case Option::kSong:
+      if (value.empty()) return "--song needs a file name (- for standard input)";
+      o.song = value;
+      break;
+    case Option::kCapo: {
+      const auto n = ParseWholeNumber(value);
+      if (!n || *n < 0 || *n > 12) return "--capo: '" + value + "' is not a fret from 0 to 12";
+      o.capo = static_cast<int>(*n);
+      break;
+    }
     case Option::kScales:
     case Option::kTuningFile:
       if (value.empty()) return std::string(option == Option::kScales ? "--scales" : "--tuning-file") + " needs a file name";
@@ -179,6 +201,11 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
   if (o.inversions && o.voicings == 0) return "--inversions needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";
+  if (o.chordPro && !o.song) return "--chordpro needs --song";
+  if (o.capo && !o.song) return "--capo needs --song";
+  if (o.song && !o.chords.empty()) return "--song takes no chord texts";
+  if (o.song && (o.barOnly || o.voicings > 0)) return "--song excludes --bar and --voicings";
+  if (o.chordPro && o.picture) return "--chordpro and --picture exclude each other";
   if (o.scale && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPng)) return "--scale needs --picture with a .png file";
   return "";
 }

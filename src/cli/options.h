@@ -33,6 +33,9 @@ struct PrinterOptions {
   bool listInstruments = false;
   bool help = false;
   bool version = false;
+  std::optional<std::string> song;        // --song FILE, "-" for standard input
+  bool chordPro = false;                  // --chordpro
+  std::optional<int> capo;                // --capo N
   std::vector<std::string> chords;        // as given, UTF-8 or CP932
 };
 

@@ -21,13 +21,13 @@ bool IsAscii(std::string_view text) {
 constexpr std::string_view kErrorTagJa = "Quivanto - [\203G\203\211\201[]";
 constexpr std::string_view kErrorTagEn = "Quivanto - [Error]";
 
-bool IsErrorMessage(std::string_view m) {
-  return m.substr(0, kErrorTagJa.size()) == kErrorTagJa || m.substr(0, kErrorTagEn.size()) == kErrorTagEn;
-}
-
 constexpr std::string_view kProgramPrefix = "quivanto-print: ";
 
 }  // namespace
+
+bool IsErrorMessage(std::string_view m) {
+  return m.substr(0, kErrorTagJa.size()) == kErrorTagJa || m.substr(0, kErrorTagEn.size()) == kErrorTagEn;
+}
 
 ChordPrinter::ChordPrinter(const PrintJob& job)
     : job_(job), ruler_(job.barOnly ? std::string() : FretRuler(job.lastFret, job.leftHanded)) {}

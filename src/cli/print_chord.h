@@ -100,6 +100,10 @@ class ChordPrinter {
 //   ChordOfInputLine(" C\r") sets line = " C"; ChordOfInputLine("  ") == false
 bool ChordOfInputLine(std::string_view& line);
 
+// True for a status message that is an error: it begins "Quivanto - [Error]"
+// or "Quivanto - [エラー]".  IsErrorMessage(kFirstLetterError) == true
+bool IsErrorMessage(std::string_view message);
+
 // The job's root moves: |n| mod 12 steps, up for n > 0, down for n < 0.
 //   SetTranspose(-13, job) gives job.steps == 1, job.key == 40
 void SetTranspose(std::int64_t n, PrintJob& job);

@@ -9,6 +9,7 @@
 #include "cli/ordered_print.h"
 #include "cli/picture_plugin.h"
 #include "cli/print_chord.h"
+#include "cli/print_song.h"
 #include "fretboard/instrument.h"
 
 namespace quivanto {
@@ -247,6 +248,14 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
       if (job.library.IsTitleLine(i)) out << Cp932ToUtf8(job.library.Line(i)) << '\n';
     }
     return kExitOk;
+  }
+  if (o.song) {
+    if (o.picture) {
+      err << kProgram << "--song draws no picture yet\nTry 'quivanto-print --help'.\n";
+      return kExitUsage;
+    }
+    SongPrintJob songJob{*o.song, o.chordPro, o.transpose, o.capo, &job.library};
+    return PrintSongs(songJob, FilesOf(env), in, out, err);
   }
   if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
   job.barOnly = o.barOnly;

@@ -110,6 +110,10 @@ struct SongFile {
   std::vector<SongMessage> messages;  // in line order
 };
 
+// Display columns of a CP932 text.  Unset: a byte a column, so that a
+// double-byte character is two.
+using TextWidth = std::function<std::size_t(std::string_view text)>;
+
 // How the chords are read.
 struct SongReadOptions {
   // Why the notation cannot read a chord text (CP932), "" when it reads it.
@@ -117,9 +121,8 @@ struct SongReadOptions {
   // marked unread and gets a message; in a file of chords over words a line
   // is a chord line only when every word of it reads.
   std::function<std::string(std::string_view chord)> chordError;
-  // Display columns of a CP932 text, for chords over words set by column.
-  // Unset: a byte a column (a double-byte character is two).
-  std::function<std::size_t(std::string_view text)> textWidth;
+  // Columns of the lyric under a chord line, for chords over words.
+  TextWidth textWidth;
 };
 
 // Reads a whole file's text (CP932, as the data-file loader gives it; CR LF,

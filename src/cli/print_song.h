@@ -1,0 +1,29 @@
+// quivanto-print --song: a file of songs printed as text sheets or ChordPro.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "datafile/file_source.h"
+#include "engine/scale_library.h"
+
+namespace quivanto {
+
+struct SongPrintJob {
+  std::string path;              // "-" for standard input
+  bool chordPro = false;         // --chordpro
+  std::int64_t transpose = 0;    // --transpose N
+  std::optional<int> capo;       // --capo N
+  const ScaleLibrary* library = nullptr;  // for chords that ask for a scale
+};
+
+// Reads the file (UTF-8 or CP932) and writes every song to `out` as UTF-8;
+// each message goes to `err` as "FILE:LINE: text".  The status: 2 for a
+// file that cannot be read, 1 when a chord could not be read, else 0.
+//   PrintSongs({"s.cho"}, files, in, out, err) == 0, out holds the sheet
+int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace quivanto

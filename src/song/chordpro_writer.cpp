@@ -1,0 +1,105 @@
+#include "song/chordpro_writer.h"
+
+#include "song/song_text.h"
+
+namespace quivanto {
+
+namespace {
+
+// The text with each of `special` and the backslash escaped.
+std::string Escaped(std::string_view s, std::string_view special) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) {
+    const std::size_t n = CharLength(s, i);
+    if (n == 1 && (s[i] == '\\' || special.find(s[i]) != std::string_view::npos)) out += '\\';
+    out.append(s, i, n);
+  }
+  return out;
+}
+
+std::string DirectiveLine(std::string_view name, std::string_view value) {
+  std::string line = "{";
+  line.append(name);
+  if (!value.empty()) {
+    line += ": ";
+    line += Escaped(value, "}");
+  }
+  return line + "}";
+}
+
+// A lyric with its chords.  A '#' or a '{' that would open the line is
+// escaped, and so is every backslash and bracket.
+std::string LyricLine(const SongLine& l) {
+  std::string out;
+  std::size_t taken = 0;
+  const auto text = [&](std::size_t to) {
+    std::string_view part = std::string_view(l.text).substr(taken, to - taken);
+    if (taken == 0) {
+      const std::size_t first = part.find_first_not_of(" \t");
+      if (first != std::string_view::npos && (part[first] == '{' || (first == 0 && part[0] == '#'))) {
+        out.append(part, 0, first);
+        out += '\\';
+        part.remove_prefix(first);
+      }
+    }
+    out += Escaped(part, "[]");
+    taken = to;
+  };
+  for (const SongChord& c : l.chords) {
+    text(std::min(c.at, l.text.size()));
+    out += c.annotation ? "[*" : "[";
+    out += c.text;
+    out += ']';
+  }
+  text(l.text.size());
+  return out;
+}
+
+}  // namespace
+
+std::string WriteChordPro(const Song& song) {
+  std::string out;
+  const auto put = [&out](std::string_view line) {
+    out.append(line);
+    out += '\n';
+  };
+  for (const SongLine& l : song.lines) {
+    switch (l.kind) {
+      case SongLineKind::kLyrics: put(LyricLine(l)); break;
+      case SongLineKind::kBlank: put(""); break;
+      case SongLineKind::kComment:
+        put(DirectiveLine(l.style == CommentStyle::kPlain    ? "comment"
+                          : l.style == CommentStyle::kItalic ? "comment_italic"
+                                                             : "comment_box",
+                          l.text));
+        break;
+      case SongLineKind::kSourceComment: put("#" + l.text); break;
+      case SongLineKind::kSectionStart: put(DirectiveLine("start_of_" + l.section, l.label)); break;
+      case SongLineKind::kSectionEnd: put(DirectiveLine("end_of_" + l.section, "")); break;
+      case SongLineKind::kVerbatim: put(l.text); break;
+      case SongLineKind::kChorusRepeat: put(DirectiveLine("chorus", l.label)); break;
+      case SongLineKind::kDefinition:
+        put(DirectiveLine(song.definitions[l.definition].shown ? "chord" : "define", l.text));
+        break;
+      case SongLineKind::kMeta: put(DirectiveLine(l.name, l.text)); break;
+      case SongLineKind::kTranspose: put(DirectiveLine("transpose", std::to_string(l.number))); break;
+      case SongLineKind::kNewPage: put("{new_page}"); break;
+      case SongLineKind::kColumnBreak: put("{column_break}"); break;
+      case SongLineKind::kColumns: put(DirectiveLine("columns", std::to_string(l.number))); break;
+      case SongLineKind::kOtherDirective: put(l.text); break;
+    }
+  }
+  return out;
+}
+
+std::string WriteChordPro(const SongFile& file) {
+  std::string out;
+  for (std::size_t i = 0; i < file.songs.size(); ++i) {
+    if (i > 0) out += "{new_song}\n";
+    out += WriteChordPro(file.songs[i]);
+  }
+  return out;
+}
+
+}  // namespace quivanto

@@ -1,0 +1,20 @@
+// Songs written back as ChordPro, for ChordPro tools to read.
+#pragma once
+
+#include <string>
+
+#include "song/song.h"
+
+namespace quivanto {
+
+// The song as ChordPro (CP932, every line ending in "\n"): every line in
+// the long form of its directive, chords in brackets at their syllables,
+// lyrics escaped where they would read as markup.
+//   a chords-over-words sheet "Song\nC   G\nla la la" gives
+//   "{title: Song}\n[C]la l[G]a la\n"
+std::string WriteChordPro(const Song& song);
+
+// Every song of the file, {new_song} between them.
+std::string WriteChordPro(const SongFile& file);
+
+}  // namespace quivanto

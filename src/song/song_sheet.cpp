@@ -1,0 +1,170 @@
+#include "song/song_sheet.h"
+
+#include <algorithm>
+
+#include "song/song_text.h"
+
+namespace quivanto {
+
+namespace {
+
+std::size_t Columns(std::string_view s, const TextWidth& width) { return width ? width(s) : s.size(); }
+
+void CutTrailingBlanks(std::string& s) {
+  while (!s.empty() && IsBlank(s.back())) s.pop_back();
+}
+
+// "chorus" -> "Chorus"
+std::string Capitalized(std::string_view s) {
+  std::string out(s);
+  if (!out.empty()) out[0] = AsciiUpper(out[0]);
+  return out;
+}
+
+// The label a section shows: its own, else the name of a chorus or bridge.
+std::string SectionLabel(std::string_view section, std::string_view label) {
+  if (!label.empty()) return std::string(label);
+  if (section == "chorus" || section == "bridge") return Capitalized(section);
+  return "";
+}
+
+std::string DefinitionLine(const ChordDefinition& d) {
+  std::string s = d.name;
+  for (int f : d.frets) s += f < 0 ? " x" : " " + std::to_string(f);
+  if (d.baseFret > 1) s += "  (fret " + std::to_string(d.baseFret) + ")";
+  return s;
+}
+
+class Sheet {
+ public:
+  Sheet(const Song& song, const TextWidth& width) : song_(song), width_(width) {}
+
+  std::string Write() {
+    Header();
+    Lines(0, song_.lines.size(), true);
+    return std::move(out_);
+  }
+
+ private:
+  void Put(std::string_view line) {
+    out_.append(line);
+    out_ += '\n';
+  }
+  void Header();
+  void Lines(std::size_t from, std::size_t to, bool expandRepeats);
+
+  const Song& song_;
+  const TextWidth& width_;
+  std::string out_;
+  std::vector<std::string> shownMeta_;  // names whose first value the header shows
+};
+
+void Sheet::Header() {
+  const SongMeta& m = song_.meta;
+  if (!m.title.empty()) Put(m.title);
+  if (!m.subtitle.empty()) Put(m.subtitle);
+  if (!m.artist.empty()) Put(m.artist);
+  std::string facts;
+  const auto add = [&](std::string_view name, const std::string& value) {
+    if (value.empty()) return;
+    if (!facts.empty()) facts += "   ";
+    facts.append(name);
+    facts += ": ";
+    facts += value;
+  };
+  add("Key", m.key);
+  add("Capo", m.capo);
+  add("Tempo", m.tempo);
+  add("Time", m.time);
+  if (!facts.empty()) Put(facts);
+  if (!out_.empty()) Put("");
+  shownMeta_ = {"title", "subtitle", "artist", "key", "capo", "tempo", "time"};
+}
+
+void Sheet::Lines(std::size_t from, std::size_t to, bool expandRepeats) {
+  for (std::size_t i = from; i < to; ++i) {
+    const SongLine& l = song_.lines[i];
+    switch (l.kind) {
+      case SongLineKind::kLyrics: {
+        if (l.chords.empty()) {
+          std::string text = l.text;
+          CutTrailingBlanks(text);
+          Put(text);
+          break;
+        }
+        const SheetRows rows = LyricRows(l, width_);
+        Put(rows.chords);
+        if (!l.ChordsOnly()) Put(rows.lyrics);
+        break;
+      }
+      case SongLineKind::kBlank: Put(""); break;
+      case SongLineKind::kComment: Put(l.text); break;
+      case SongLineKind::kVerbatim: Put(l.text); break;
+      case SongLineKind::kSectionStart: {
+        const std::string label = SectionLabel(l.section, l.label);
+        if (!label.empty()) Put("[" + label + "]");
+        break;
+      }
+      case SongLineKind::kChorusRepeat: {
+        // The chorus again under the repeat's own label; inside a repeat,
+        // the label alone, so that repeats never multiply.
+        const bool expand = expandRepeats && l.repeatTo > l.repeatFrom;
+        if (!l.label.empty() || !expand) Put("[" + (l.label.empty() ? std::string("Chorus") : l.label) + "]");
+        if (expand) Lines(l.label.empty() ? l.repeatFrom : l.repeatFrom + 1, l.repeatTo, false);
+        break;
+      }
+      case SongLineKind::kDefinition: {
+        const ChordDefinition& d = song_.definitions[l.definition];
+        if (d.shown) Put(DefinitionLine(d));
+        break;
+      }
+      case SongLineKind::kMeta: {
+        // The first value of a header field is in the header.
+        const auto seen = std::find(shownMeta_.begin(), shownMeta_.end(), l.name);
+        if (seen != shownMeta_.end()) {
+          shownMeta_.erase(seen);
+          break;
+        }
+        Put(Capitalized(l.name) + ": " + l.text);
+        break;
+      }
+      case SongLineKind::kSectionEnd:
+      case SongLineKind::kSourceComment:
+      case SongLineKind::kTranspose:
+      case SongLineKind::kNewPage:
+      case SongLineKind::kColumnBreak:
+      case SongLineKind::kColumns:
+      case SongLineKind::kOtherDirective:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+SheetRows LyricRows(const SongLine& line, const TextWidth& width) {
+  SheetRows rows;
+  std::size_t chordColumns = 0, lyricColumns = 0, taken = 0;
+  for (const SongChord& c : line.chords) {
+    const std::size_t at = std::min(c.at, line.text.size());
+    const std::string_view before = std::string_view(line.text).substr(taken, at - taken);
+    rows.lyrics.append(before);
+    lyricColumns += Columns(before, width);
+    taken = at;
+    // One blank at least between two chords; the lyric waits for the chord.
+    const std::size_t column = std::max(lyricColumns, rows.chords.empty() ? 0 : chordColumns + 1);
+    rows.chords.append(column - chordColumns, ' ');
+    rows.lyrics.append(column - lyricColumns, ' ');
+    lyricColumns = chordColumns = column;
+    rows.chords += c.text;
+    chordColumns += Columns(c.text, width);
+  }
+  rows.lyrics.append(line.text, taken, std::string::npos);
+  CutTrailingBlanks(rows.chords);
+  CutTrailingBlanks(rows.lyrics);
+  return rows;
+}
+
+std::string SongSheet(const Song& song, const TextWidth& width) { return Sheet(song, width).Write(); }
+
+}  // namespace quivanto

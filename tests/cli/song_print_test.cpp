@@ -1,0 +1,153 @@
+// quivanto-print --song: the sheet and the ChordPro of real files (the
+// fixtures), the messages with their file and line, and the options.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/printer.h"
+#include "datafile/temp_dir.h"
+
+namespace quivanto {
+namespace {
+
+using testing::ReadBytes;
+
+const std::string kData = QUIVANTO_TEST_DATA;
+
+struct Outcome {
+  std::string out, err;
+  int status;
+};
+
+// The fixtures stand in /data; there is no Scale.txt anywhere.
+Outcome RunSong(const std::vector<std::string>& args, const std::string& input = "") {
+  MemoryFileSource files;
+  for (const char* name : {"song_crlf.cho", "song_cp932.cho", "song_over_words.txt"}) {
+    files.Add(std::string("/data/") + name, ReadBytes(kData + "/" + name));
+  }
+  files.Add("/exe/Scale.txt", "");
+  files.AddUnreadable("/data/locked.cho", "Permission denied");
+  PrinterEnvironment env;
+  env.data = {"/cwd", "/xdg", "/home", "/exe"};
+  env.files = &files;
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  Outcome run;
+  run.status = RunPrinter(args, in, out, err, env);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+const std::string kCrlfSheet =
+    "Morning Train\n"
+    "The Fixtures\n"
+    "Key: G   Capo: 2\n"
+    "\n"
+    "\n"
+    "[Verse 1]\n"
+    "G            D/F#         Em          C\n"
+    "Early in the morning, the train comes in\n"
+    "G     D\n"
+    "[Chorus]\n"
+    "C          G      D\n"
+    "Ride, ride on the line\n"
+    "{c: Slowly\n"
+    "Hm7           G\n"
+    "H is no chord here\n"
+    "[Chorus]\n"
+    "C          G      D\n"
+    "Ride, ride on the line\n";
+
+const std::string kCrlfMessages =
+    "/data/song_crlf.cho:11: unknown directive textfont\n"
+    "/data/song_crlf.cho:15: { is not closed; the line is kept as lyrics\n"
+    "/data/song_crlf.cho:16: chord Hm7: [Error]1文字目はA～Gにしてください\n";
+
+TEST(SongPrint, SheetOfACrlfFileWithCommentsAndBadLines) {
+  const Outcome run = RunSong({"--song", "/data/song_crlf.cho"});
+  EXPECT_EQ(run.out, kCrlfSheet);
+  EXPECT_EQ(run.err, kCrlfMessages);
+  EXPECT_EQ(run.status, 1);  // a chord could not be read
+}
+
+TEST(SongPrint, StandardInputIsNamedDash) {
+  const Outcome run = RunSong({"--song", "-"}, "{t: In}\n{x}\n[C]la\n");
+  EXPECT_EQ(run.out, "In\n\nC\nla\n");
+  EXPECT_EQ(run.err, "-:2: unknown directive x\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(SongPrint, JapaneseLyricsFromCp932AlignInColumnsAndComeOutAsUtf8) {
+  const Outcome run = RunSong({"--song", "/data/song_cp932.cho"});
+  EXPECT_EQ(run.out,
+            "朝の歌\n"
+            "Key: C\n"
+            "\n"
+            "C     G   Am\n"
+            "あさがきたよ\n"
+            "F   C\n"
+            "ソソ表\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(SongPrint, ChordsOverWordsBecomeChordPro) {
+  const Outcome run = RunSong({"--song", "/data/song_over_words.txt", "--chordpro"});
+  EXPECT_EQ(run.out,
+            "{title: Walking Home}\n\n"
+            "[G]Walking [D/F#]home along [Em]the river\n"
+            "[C]     [G]\n\n"
+            "[Em]Ligh[C]ts a[G]re on\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(SongPrint, TransposeMovesWholeChordsAndTheKey) {
+  const Outcome run = RunSong({"--song", "-", "--chordpro", "--transpose", "3"}, "{key: G}\n[G]a [D/F#]b [Em7]c\n");
+  EXPECT_EQ(run.out, "{key: Bb}\n[Bb]a [F/A]b [Gm7]c\n");
+}
+
+TEST(SongPrint, CapoMovesTheShapesAndSaysTheCapo) {
+  const Outcome run = RunSong({"--song", "/data/song_crlf.cho", "--chordpro", "--capo", "4"});
+  EXPECT_NE(run.out.find("{capo: 4}\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[F]Early in the [C/E]morning, the [Dm]train comes [Bb]in\n"), std::string::npos) << run.out;
+  const Outcome sheet = RunSong({"--song", "/data/song_crlf.cho", "--capo", "0"});
+  EXPECT_NE(sheet.out.find("Key: A   Capo: 0\n"), std::string::npos) << sheet.out;
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class SongUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(SongUsage, IsReported) {
+  const Outcome run = RunSong(GetParam().args);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, GetParam().err);
+  EXPECT_EQ(run.status, GetParam().status);
+}
+
+const std::string kHint = "\nTry 'quivanto-print --help'.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    SongPrint, SongUsage,
+    ::testing::Values(
+        UsageCase{"MissingFile", {"--song", "/data/none.cho"},
+                  "quivanto-print: none.cho: cannot read /data/none.cho: No such file or directory\n", 2},
+        UsageCase{"UnreadableFile", {"--song", "/data/locked.cho"},
+                  "quivanto-print: locked.cho: cannot read /data/locked.cho: Permission denied\n", 2},
+        UsageCase{"CapoOutOfRange", {"--song", "-", "--capo", "13"}, "quivanto-print: --capo: '13' is not a fret from 0 to 12" + kHint, 2},
+        UsageCase{"CapoWithoutSong", {"--capo", "2", "C"}, "quivanto-print: --capo needs --song" + kHint, 2},
+        UsageCase{"ChordProWithoutSong", {"--chordpro", "C"}, "quivanto-print: --chordpro needs --song" + kHint, 2},
+        UsageCase{"SongAndChordTexts", {"--song", "-", "C"}, "quivanto-print: --song takes no chord texts" + kHint, 2},
+        UsageCase{"SongAndBar", {"--song", "-", "--bar"}, "quivanto-print: --song excludes --bar and --voicings" + kHint, 2},
+        UsageCase{"SongWithoutName", {"--song="}, "quivanto-print: --song needs a file name (- for standard input)" + kHint, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quivanto
