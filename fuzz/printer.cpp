@@ -1,6 +1,6 @@
 // quivanto-print in-process: arguments, Scale.txt, Tuning.txt, Instruments.txt
 // and standard input all come from the fuzz input; files live in memory,
-// never on disk.
+// never on disk, and so does the sound.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -33,7 +33,16 @@ constexpr std::string_view kKnownArgs[] = {
     "--instrument",  "ukulele",        "--list-instruments", "--frets",   "24",
     "--left-handed", "--voicings",     "2",               "all",          "--inversions",
     "--tuning=G,D,A,E", "--tuning=E,B,G,D,A,E,B,F#", "--picture=/d/x.svg", "--dark", "--scale=2",
+    "--sound=/d/x.wav", "--sound=/locked/x.wav",
 };
+
+// --sound writes here, not to the disk: a folder named locked refuses.
+bool WriteInMemory(const std::string& path, std::string_view bytes, std::string& error) {
+  Require(bytes.size() >= 44 && bytes.substr(0, 4) == "RIFF");
+  if (path.rfind("/locked/", 0) != 0) return true;
+  error = path + ": cannot write: Permission denied";
+  return false;
+}
 
 }  // namespace
 
@@ -62,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   env.data.xdgDataHome = "/x";
   env.files = &files;
   env.stdoutIsTerminal = terminal;
+  env.writeFile = WriteInMemory;
 
   std::istringstream in(input.ConsumeRemainingBytesAsString());
   std::ostringstream out, err;

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "fretboard/instrument.h"
 #include "fretboard/open_note.h"
+#include "sound/wav.h"
 
 namespace quivanto {
 
@@ -39,6 +40,8 @@ const char kPrinterHelp[] =
     "                      the key\n"
     "  --chordpro          with --song: write the songs as ChordPro instead\n"
     "  --capo N            with --song: the shapes for a capo at fret N, 0 to 12\n"
+    "  --sound FILE        strum each chord's best voicing (or --voicings N of them)\n"
+    "                      into FILE, a .wav; a scale request plays its scale\n"
     "  --list-scales       print the title lines of the scale library\n"
     "  --list-instruments  print the presets of Instruments.txt\n"
     "  --help              print this help\n"
@@ -50,7 +53,7 @@ const char kPrinterHelp[] =
     "\n"
     "Exit status: 0 ok; 1 a chord text ended with an error message, or a song's\n"
     "chord could not be read; 2 bad usage, a data file or song file that cannot\n"
-    "be read, or a picture that cannot be written.\n";
+    "be read, or a picture or sound that cannot be written.\n";
 
 namespace {
 
@@ -85,7 +88,7 @@ std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning
 
 enum class Option {
   kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
-  kPicture, kDark, kScale, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
+  kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
 };
 
 struct OptionName {
@@ -108,6 +111,7 @@ constexpr OptionName kOptions[] = {
     {"--picture", Option::kPicture, true},
     {"--dark", Option::kDark, false},
     {"--scale", Option::kScale, true},
+    {"--sound", Option::kSound, true},
     {"--list-scales", Option::kListScales, false},
     {"--list-instruments", Option::kListInstruments, false},
     {"--help", Option::kHelp, false},
@@ -185,6 +189,10 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       }
       o.picture = value;
       break;
+    case Option::kSound:
+      if (!sound::IsWavName(value)) return "--sound: '" + value + "' does not end in .wav, the format it writes";
+      o.sound = value;
+      break;
     case Option::kScale: {
       const auto f = ParseNumber<double>(value);
       if (!f || !(*f >= kMinScale && *f <= kMaxPictureScale)) return "--scale: '" + value + "' is not a number from 0.5 to 8";
@@ -199,7 +207,9 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
 std::string CheckCombination(const PrinterOptions& o) {
   if (o.barOnly && o.voicings > 0) return "--voicings and --bar exclude each other";
   if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
-  if (o.inversions && o.voicings == 0) return "--inversions needs --voicings";
+  if (o.barOnly && o.sound) return "--sound and --bar exclude each other";
+  if (o.picture && o.sound) return "--sound and --picture exclude each other";
+  if (o.inversions && o.voicings == 0 && !o.sound) return "--inversions needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";
   if (o.chordPro && !o.song) return "--chordpro needs --song";
   if (o.capo && !o.song) return "--capo needs --song";

@@ -29,6 +29,7 @@ struct PrinterOptions {
   std::optional<std::string> picture;     // --picture FILE, ending in .svg or .png
   bool dark = false;                      // --dark
   std::optional<double> scale;            // --scale F
+  std::optional<std::string> sound;       // --sound FILE, ending in .wav
   bool listScales = false;
   bool listInstruments = false;
   bool help = false;

@@ -158,6 +158,20 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   return AppendMessages(noVoicing, err);
 }
 
+bool ChordPrinter::AppendSound(std::string_view chord, sound::Score& score, std::string& err) {
+  const std::string_view text = Resolve(chord);
+  std::string noVoicing;
+  if (PassesFirstLetter(text) && IsScaleRequest(text)) {
+    sound::AppendMelody(score, sound::ScaleRun(bar_, sound::RootPitchClass(text), job_.pitches));
+  } else {
+    noVoicing = FindBest(text);
+    for (const Voicing& v : voicings_) {
+      sound::AppendStrum(score, sound::SoundingPitches(v.Frets(), job_.pitches), sound::kChordSeconds);
+    }
+  }
+  return AppendMessages(noVoicing, err);
+}
+
 ChordOutput ChordPrinter::Print(std::string_view chord) {
   ChordOutput out;
   std::string message;

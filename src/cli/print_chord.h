@@ -14,6 +14,7 @@
 #include "fretboard/diagram.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
+#include "sound/score.h"
 
 namespace quivanto {
 
@@ -64,6 +65,12 @@ class ChordPrinter {
   // Messages go to `err` as with Append.  True when the message is an error.
   //   AppendPicture("C", p, err) gives p.title == "C" and six rows of 23 cells
   bool AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err);
+
+  // The sound of a chord text appended to `score`: its best voicings (the
+  // job's count) strummed one after another, or a scale request's run
+  // upwards.  Messages go to `err` as with Append.  True when the message is an error.
+  //   AppendSound("C", score, err) with one voicing adds x 3 2 0 1 0 strummed, 2 s
+  bool AppendSound(std::string_view chord, sound::Score& score, std::string& err);
 
  private:
   // A chord's message; `written` is false when resolution wrote none.

@@ -11,6 +11,8 @@
 #include "cli/print_chord.h"
 #include "cli/print_song.h"
 #include "fretboard/instrument.h"
+#include "sound/score.h"
+#include "sound/wav.h"
 
 namespace quivanto {
 
@@ -170,6 +172,16 @@ bool SetStrings(const PrinterOptions& o, const Instrument* preset, const Printer
   return true;
 }
 
+// Calls `chord` for every chord text: the arguments, else the input's lines.
+template <typename Chord>
+void ForEachChord(const PrinterOptions& o, std::istream& in, Chord chord) {
+  if (!o.chords.empty()) {
+    for (const std::string& text : o.chords) chord(text);
+  } else {
+    ForEachInputLine(in, chord);
+  }
+}
+
 // Every chord text's picture, written through the plugin at the end.
 int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
                  const PrinterEnvironment& env) {
@@ -181,17 +193,12 @@ int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in,
   int status = kExitOk;
   ChordPrinter printer(job);
   std::string messages;
-  const auto draw = [&](std::string_view chord) {
+  ForEachChord(o, in, [&](std::string_view chord) {
     request.chords.emplace_back();
     if (printer.AppendPicture(chord, request.chords.back(), messages)) status = kExitChordError;
     err << messages;
     messages.clear();
-  };
-  if (!o.chords.empty()) {
-    for (const std::string& chord : o.chords) draw(chord);
-  } else {
-    ForEachInputLine(in, draw);
-  }
+  });
   if (request.chords.empty()) {
     // An empty picture would look like a drawing that failed.
     err << kProgram << "no chord text to draw into " << request.path << '\n';
@@ -199,6 +206,36 @@ int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in,
   }
   std::string error;
   if (!WritePicture(request, env.data.executableDir, error)) {
+    err << kProgram << error << '\n';
+    return kExitUsage;
+  }
+  return status;
+}
+
+// Every chord text's sound, one after another, written as one WAV file.
+int WriteSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+               const PrinterEnvironment& env) {
+  const std::string& path = *o.sound;
+  sound::Score score;
+  int status = kExitOk;
+  ChordPrinter printer(job);
+  std::string messages;
+  ForEachChord(o, in, [&](std::string_view chord) {
+    if (printer.AppendSound(chord, score, messages)) status = kExitChordError;
+    err << messages;
+    messages.clear();
+  });
+  if (score.plucks.empty()) {
+    // A silent file would sound like a writer that failed.
+    err << kProgram << "nothing to sound into " << path << '\n';
+    return kExitUsage;
+  }
+  if (score.length > sound::kMaxWavSamples) {
+    err << kProgram << path << ": cannot write: the sound is longer than a WAV file holds\n";
+    return kExitUsage;
+  }
+  std::string error;
+  if (!sound::WriteWav(path, sound::RenderScore(score), error, env.writeFile)) {
     err << kProgram << error << '\n';
     return kExitUsage;
   }
@@ -263,6 +300,11 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   SetTranspose(o.transpose, job);
   if (o.picture) return DrawPictures(o, job, in, err, env);
+  if (o.sound) {
+    // Without --voicings the best voicing sounds, as F5 in the window plays it.
+    if (job.voicings == 0) job.voicings = 1;
+    return WriteSound(o, job, in, err, env);
+  }
 
   int status = kExitOk;
   Output output(out, err, env.stdoutIsTerminal);

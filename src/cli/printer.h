@@ -8,6 +8,7 @@
 
 #include "datafile/data_file.h"
 #include "datafile/file_source.h"
+#include "sound/wav.h"
 
 namespace quivanto {
 
@@ -15,6 +16,7 @@ struct PrinterEnvironment {
   DataEnvironment data;                  // where Scale.txt and Tuning.txt are looked up
   const DataFileSource* files = nullptr; // null: the real file system
   bool stdoutIsTerminal = false;         // flush each entry before its message
+  sound::FileWriter writeFile = nullptr; // where --sound writes; null: the disk
 };
 
 inline constexpr int kExitOk = 0;

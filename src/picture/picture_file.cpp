@@ -10,7 +10,7 @@
 
 #include "picture/picture.h"
 #include "picture/theme.h"
-#include "picture/whole_file.h"
+#include "datafile/whole_file.h"
 
 namespace quivanto::picture {
 

@@ -267,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ScaleOfAPngInCapitals", {"--picture", "C.Png", "--scale", "1", "C"}, "", "", kNoPlugin, 2},
         Case{"PictureOfNoChord", {"--picture", "c.svg"}, "\n  \n", "", "quivanto-print: no chord text to draw into c.svg\n",
              2},
+        Case{"SoundWithBar", {"--sound", "c.wav", "--bar", "C"}, "", "",
+             "quivanto-print: --sound and --bar exclude each other\n" + kUsageHint, 2},
+        Case{"SoundWithPicture", {"--sound=c.wav", "--picture", "c.svg", "C"}, "", "",
+             "quivanto-print: --sound and --picture exclude each other\n" + kUsageHint, 2},
+        Case{"SoundOfAnotherFormat", {"--sound", "c.mp3", "C"}, "", "",
+             "quivanto-print: --sound: 'c.mp3' does not end in .wav, the format it writes\n" + kUsageHint, 2},
+        Case{"SoundWithoutFile", {"C", "--sound"}, "", "", "quivanto-print: --sound needs a value\n" + kUsageHint, 2},
+        Case{"SoundOfNoChord", {"--sound", "c.wav"}, "\n  \n", "", "quivanto-print: nothing to sound into c.wav\n", 2},
+        Case{"SoundOfNoVoicing", {"--sound", "c.wav", "H", "C7(b9,#9,#11,13)"}, "", "",
+             kFirstLetter + "quivanto-print: no voicing of C7(b9,#9,#11,13) on these strings\n"
+                 "quivanto-print: nothing to sound into c.wav\n", 2},
         Case{"EmptyInstrumentName", {"--instrument=", "C"}, "", "",
              "quivanto-print: --instrument needs a name (--list-instruments prints them)\n" + kUsageHint, 2}),
     [](const auto& info) { return info.param.name; });
@@ -538,7 +549,7 @@ TEST(RunPrinterHelpTest, NamesEveryOption) {
   EXPECT_EQ(run.out.rfind("Usage: quivanto-print [OPTIONS] [CHORD...]\n", 0), 0u) << run.out;
   for (const char* option : {"--bar", "--transpose N", "--scales FILE", "--tuning-file FILE", "--tuning NOTES",
                              "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all", "--inversions",
-                             "--picture FILE", "--dark", "--scale F", "--list-scales", "--list-instruments", "--help",
+                             "--picture FILE", "--dark", "--scale F", "--sound FILE", "--list-scales", "--list-instruments", "--help",
                              "--version"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }

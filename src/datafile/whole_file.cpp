@@ -1,4 +1,4 @@
-#include "picture/whole_file.h"
+#include "datafile/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <random>
 
-namespace quivanto::picture {
+namespace quivanto {
 
 namespace {
 
@@ -147,4 +147,4 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string
   return code == 0 || fail(code);
 }
 
-}  // namespace quivanto::picture
+}  // namespace quivanto

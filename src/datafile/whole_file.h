@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quivanto::picture {
+namespace quivanto {
 
 // Writes `bytes` to `path`.  A symbolic link is written through: the link
 // stays and the file it names (created when missing) gets the bytes.  An
@@ -19,4 +19,4 @@ namespace quivanto::picture {
 //   "pics/x.svg: cannot write: No such file or directory"
 bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error);
 
-}  // namespace quivanto::picture
+}  // namespace quivanto

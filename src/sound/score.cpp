@@ -1,0 +1,75 @@
+#include "sound/score.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/interval_bar.h"
+
+namespace quivanto::sound {
+
+namespace {
+
+constexpr double kVelocity = 0.9;
+
+template <typename Fret>
+std::vector<int> Sounding(std::span<const Fret> frets, std::span<const int> openPitches) {
+  std::vector<int> pitches;
+  if (frets.size() != openPitches.size()) return pitches;
+  for (std::size_t s = 0; s < frets.size(); ++s) {
+    if (frets[s] >= 0) pitches.push_back(openPitches[s] + frets[s]);
+  }
+  return pitches;
+}
+
+}  // namespace
+
+std::vector<int> SoundingPitches(std::span<const std::int8_t> frets, std::span<const int> openPitches) {
+  return Sounding(frets, openPitches);
+}
+
+std::vector<int> SoundingPitches(std::span<const int> frets, std::span<const int> openPitches) {
+  return Sounding(frets, openPitches);
+}
+
+void AppendStrum(Score& score, std::span<const int> pitches, double seconds) {
+  if (pitches.empty()) return;
+  const std::size_t length = SamplesOf(seconds);
+  const std::size_t gap = SamplesOf(kStrumGapSeconds);
+  for (std::size_t s = 0; s < pitches.size() && s * gap < length; ++s) {
+    score.plucks.push_back({pitches[s], score.length + s * gap, length - s * gap, kVelocity});
+  }
+  score.length += length;
+}
+
+void AppendMelody(Score& score, std::span<const int> pitches) {
+  for (std::size_t i = 0; i < pitches.size(); ++i) {
+    const std::size_t length = SamplesOf(i + 1 == pitches.size() ? kLastNoteSeconds : kScaleNoteSeconds);
+    score.plucks.push_back({pitches[i], score.length, length, kVelocity});
+    score.length += length;
+  }
+}
+
+std::vector<int> ScaleRun(std::string_view bar, int rootPitchClass, std::span<const int> openPitches) {
+  constexpr std::size_t kCells = 12, kCell = 3;
+  std::vector<int> run;
+  if (bar.size() != kCells * kCell || openPitches.empty()) return run;
+  const int lowest = *std::min_element(openPitches.begin(), openPitches.end());
+  const int root = lowest + ((rootPitchClass % 12 + 12 - lowest % 12) % 12);
+  for (int pitch = root; pitch <= root + 12; ++pitch) {
+    const std::size_t cell = static_cast<std::size_t>(pitch % 12) * kCell;
+    if (bar.substr(cell, 2) != "  ") run.push_back(pitch);
+  }
+  return run;
+}
+
+int RootPitchClass(std::string_view text) {
+  std::string packed;
+  for (char c : text) {
+    if (c != ' ') packed += c;
+  }
+  return NoteIndex(std::string_view(packed).substr(0, NoteNameLength(packed)));
+}
+
+std::vector<std::int16_t> RenderScore(const Score& score) { return Render(score.plucks, score.length); }
+
+}  // namespace quivanto::sound
