@@ -23,8 +23,10 @@ const char kPrinterHelp[] =
     "  --bar               print only each chord text's interval bar, one line each\n"
     "  --transpose N       move each root N semitones first (negative: down)\n"
     "  --scales FILE       read the scale library from FILE, not Scale.txt\n"
-    "  --tuning-file FILE  read the open notes from FILE, not Tuning.txt\n"
-    "  --tuning NOTES      4 to 8 open notes, string 1 first, as in E,B,G,D,A,E\n"
+    "  --tuning-file FILE  read the open strings from FILE, not Tuning.txt: 4 to 8\n"
+    "                      lines, one note a line, string 1 first\n"
+    "  --tuning NOTES      4 to 8 open notes, string 1 first, as in E,B,G,D,A,E,\n"
+    "                      or pitches, as in E4,B3,G3,D3,A2,E2\n"
     "  --instrument NAME   the strings and frets of a preset from Instruments.txt;\n"
     "                      --tuning or --tuning-file replace its strings\n"
     "  --frets N           the last fret, 12 to 24 (default 22 or the preset's)\n"
@@ -62,27 +64,26 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
   return ParseNumber<std::int64_t>(text);
 }
 
-// The texts between commas, each a tuning field's text.  Six notes are read
-// as they always were (an unknown name lays its row out from C); another
-// count is new, so each of its notes must be a note name.
-std::string ParseTuning(std::string_view notes, std::vector<std::string>& tuning) {
+// The texts between commas: 4 to 8 notes or pitches (ReadOpenStrings).
+std::string ParseTuning(std::string_view notes, PrinterOptions& o) {
   const std::string given(notes);
+  std::vector<std::string> fields;
   for (;;) {
     const std::size_t comma = notes.find(',');
-    if (tuning.size() <= static_cast<std::size_t>(kMaxStrings)) tuning.push_back(DecodeDataText(notes.substr(0, comma)));
+    if (fields.size() <= static_cast<std::size_t>(kMaxStrings)) fields.push_back(DecodeDataText(notes.substr(0, comma)));
     if (comma == std::string_view::npos) break;
     notes.remove_prefix(comma + 1);
   }
-  const int count = static_cast<int>(tuning.size());
-  if (count < kMinStrings || count > kMaxStrings) {
+  OpenStrings strings = ReadOpenStrings(fields);
+  if (strings.problem == OpenStringsProblem::kCount) {
     return "--tuning: '" + given + "' is not 4 to 8 notes separated by commas";
   }
-  if (count == kStrings) return "";
-  for (std::size_t s = 0; s < tuning.size(); ++s) {
-    if (!IsOpenNoteName(tuning[s])) {
-      return "--tuning: note " + std::to_string(s + 1) + " of '" + given + "' is not a note name such as E, F# or Bb";
-    }
+  if (strings.problem != OpenStringsProblem::kNone) {
+    return "--tuning: note " + std::to_string(strings.field) + " of '" + given + "' " +
+           OpenStringsReason(strings.problem);
   }
+  o.tuning = std::move(strings);
+  o.tuningText = given;
   return "";
 }
 
@@ -156,13 +157,7 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       o.transpose = *n;
       break;
     }
-    case Option::kTuning: {
-      std::vector<std::string> tuning;
-      std::string error = ParseTuning(value, tuning);
-      if (!error.empty()) return error;
-      o.tuning = std::move(tuning);
-      break;
-    }
+    case Option::kTuning: return ParseTuning(value, o);
     case Option::kInstrument:
       if (value.empty()) return "--instrument needs a name (--list-instruments prints them)";
       o.instrument = value;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fretboard/diagram.h"
+#include "fretboard/open_strings.h"
 
 namespace quivanto {
 
@@ -20,7 +21,8 @@ struct PrinterOptions {
   std::int64_t transpose = 0;             // --transpose N
   std::optional<std::string> scalesFile;  // --scales FILE
   std::optional<std::string> tuningFile;  // --tuning-file FILE
-  std::optional<std::vector<std::string>> tuning;  // --tuning NOTES, 4 to 8 CP932 texts, string 1 first
+  std::optional<OpenStrings> tuning;      // --tuning NOTES, its notes CP932 texts
+  std::string tuningText;                 // --tuning as given, for its messages
   std::optional<std::string> instrument;  // --instrument NAME
   std::optional<int> lastFret;            // --frets N
   bool leftHanded = false;                // --left-handed

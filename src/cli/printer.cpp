@@ -11,6 +11,7 @@
 #include "cli/print_chord.h"
 #include "cli/print_song.h"
 #include "fretboard/instrument.h"
+#include "fretboard/open_strings.h"
 #include "sound/score.h"
 #include "sound/wav.h"
 
@@ -146,20 +147,60 @@ std::string KnownNames(const std::vector<Instrument>& instruments) {
   return names.empty() ? "none" : names;
 }
 
-// The strings of the job: --tuning, else --tuning-file or (without a preset)
-// the looked-up Tuning.txt, else the preset's own.  A preset keeps its last
-// fret under another tuning; --frets wins over both.
+// The line saying which of six fields name no note and are laid out from C:
+//   "--tuning 'E,B,X,D,A,E': note 3 ('X') is no note name: its string is laid out from C, as in the window"
+std::string FromCWarning(const std::string& where, std::string_view field, const OpenStrings& strings) {
+  const bool one = strings.fromC.size() == 1;
+  std::string numbers, texts;
+  for (const int f : strings.fromC) {
+    numbers += (numbers.empty() ? "" : ", ") + std::to_string(f);
+    texts += (texts.empty() ? "'" : ", '") + Cp932ToUtf8(strings.notes[static_cast<std::size_t>(f - 1)]) + "'";
+  }
+  return std::string(kProgram) + where + ": " + std::string(field) + (one ? " " : "s ") + numbers + " (" + texts +
+         (one ? ") is no note name: its string is" : ") are no note names: their strings are") +
+         " laid out from C, as in the window\n";
+}
+
+// The open strings of a --tuning-file: one a line, trailing blank lines
+// left out.  A count or a note that does not fit is reported, giving false.
+bool ReadTuningFile(const std::string& file, std::vector<std::string> lines, std::ostream& err, PrintJob& job) {
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  const OpenStrings strings = ReadOpenStrings(lines);
+  if (strings.problem == OpenStringsProblem::kCount) {
+    err << kProgram << file << ": " << lines.size() << (lines.size() == 1 ? " line" : " lines")
+        << ", but a tuning file holds 4 to 8 open notes, one a line, string 1 first\n";
+    return false;
+  }
+  if (strings.problem != OpenStringsProblem::kNone) {
+    err << kProgram << file << ":" << strings.field << ": '"
+        << Cp932ToUtf8(strings.notes[static_cast<std::size_t>(strings.field - 1)]) << "' "
+        << OpenStringsReason(strings.problem) << '\n';
+    return false;
+  }
+  if (!strings.fromC.empty()) err << FromCWarning(file, "line", strings);
+  job.openNotes = strings.notes;
+  job.pitches = strings.pitches;
+  return true;
+}
+
+// The strings of the job: --tuning, else --tuning-file, else the preset's
+// own, else the looked-up Tuning.txt (the window's six fields).  A preset
+// keeps its last fret under another tuning; --frets wins over both.
 bool SetStrings(const PrinterOptions& o, const Instrument* preset, const PrinterEnvironment& env, std::ostream& err,
                 PrintJob& job) {
+  std::optional<std::vector<std::string>> lines;
   if (o.tuning) {
-    job.openNotes = *o.tuning;
-    job.pitches = PitchesOfTuning(job.openNotes);
-  } else if (preset != nullptr && !o.tuningFile) {
+    if (!o.tuning->fromC.empty()) err << FromCWarning("--tuning '" + o.tuningText + "'", "note", *o.tuning);
+    job.openNotes = o.tuning->notes;
+    job.pitches = o.tuning->pitches;
+  } else if (o.tuningFile) {
+    if (!LoadLines(o.tuningFile, "Tuning.txt", "", env, err, lines)) return false;
+    if (!ReadTuningFile(*o.tuningFile, std::move(*lines), err, job)) return false;
+  } else if (preset != nullptr) {
     job.openNotes = OpenNotes(*preset);
     job.pitches = preset->pitches;
   } else {
-    std::optional<std::vector<std::string>> lines;
-    if (!LoadLines(o.tuningFile, "Tuning.txt", "the standard tuning E,B,G,D,A,E", env, err, lines)) return false;
+    if (!LoadLines(std::nullopt, "Tuning.txt", "the standard tuning E,B,G,D,A,E", env, err, lines)) return false;
     if (lines) {
       // A missing line leaves its string's field empty.
       for (std::size_t s = 0; s < job.openNotes.size(); ++s) job.openNotes[s] = s < lines->size() ? (*lines)[s] : "";

@@ -83,7 +83,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 // the shipped files stand in /exe, the fixtures in /data.
 MemoryFileSource MakeFiles(Files which) {
   MemoryFileSource files;
-  for (const char* name : {"scales_cp932_crlf.txt", "tuning_crlf.txt", "tuning_short.txt", "tuning_odd.txt"}) {
+  for (const char* name : {"scales_cp932_crlf.txt", "tuning_crlf.txt", "tuning_short.txt", "tuning_odd.txt",
+                           "tuning_bass_four.txt", "tuning_pitches.txt", "tuning_six_unknown.txt"}) {
     files.Add(std::string("/data/") + name, ReadBytes(kData + "/" + name));
   }
   if (which == Files::kNone) return files;
@@ -168,16 +169,33 @@ INSTANTIATE_TEST_SUITE_P(
     DataFiles, RunPrinterTest,
     ::testing::Values(
         Case{"TuningOption", {"--tuning", "D,A,F#,D,A,D", "D"}, "", Entry("D", kD, kOpenD), "", 0},
+        // Six notes as the window's fields: what names no note starts from C, and says so.
         Case{"TuningOptionReadsNoteNames", {"--tuning=e,bb,a3,X,,G", "C"}, "",
-             Entry("C", kC, {"E", "Bb", "A#", "C", "C", "G"}), "", 0},
+             Entry("C", kC, {"E", "Bb", "A#", "C", "C", "G"}),
+             "quivanto-print: --tuning 'e,bb,a3,X,,G': notes 4, 5 ('X', '') are no note names: their strings are "
+             "laid out from C, as in the window\n",
+             0},
+        Case{"TuningOptionTrimsBlanksAroundCommas", {"--tuning", " E, B ,G,D,A,\tE", "C"}, "", Entry("C", kC), "", 0},
+        Case{"TuningOptionTakesPitchesAsListed", {"--tuning", "E4,B3,G3,D3,A2,E2", "C"}, "", Entry("C", kC), "", 0},
         Case{"TuningOptionOverTuningFile", {"--tuning", "D,A,F#,D,A,D", "--tuning-file", "/nope", "D"}, "",
              Entry("D", kD, kOpenD), "", 0},
         Case{"TuningFileCrLf", {"--tuning-file", "/data/tuning_crlf.txt", "D"}, "", Entry("D", kD, kOpenD), "", 0},
-        Case{"TuningFileShort", {"--tuning-file", "/data/tuning_short.txt", "C"}, "",
-             Entry("C", kC, {"G", "D", "G", "C", "C", "C"}), "", 0},
-        // "E " and "XYZ" are no note names; lines 7 and 8 are not used.
-        Case{"TuningFileOddLines", {"--tuning-file=/data/tuning_odd.txt", "C"}, "",
-             Entry("C", kC, {"C", "Bb", "C", "D", "A#", "E"}), "", 0},
+        // A tuning file has a string a line, from 4 to 8 of them.
+        Case{"TuningFileShort", {"--tuning-file", "/data/tuning_short.txt", "C"}, "", "",
+             "quivanto-print: /data/tuning_short.txt: 3 lines, but a tuning file holds 4 to 8 open notes, one a line, "
+             "string 1 first\n",
+             2},
+        // Eight lines are eight strings, each a note: "E " is trimmed, "XYZ" is none.
+        Case{"TuningFileOddLines", {"--tuning-file=/data/tuning_odd.txt", "C"}, "", "",
+             "quivanto-print: /data/tuning_odd.txt:3: 'XYZ' is not a note name such as E, F# or Bb, nor a pitch such "
+             "as E4\n",
+             2},
+        Case{"TuningFileOfPitches", {"--tuning-file", "/data/tuning_pitches.txt", "C"}, "", Entry("C", kC), "", 0},
+        Case{"TuningFileOfSixWithOneUnknown", {"--tuning-file", "/data/tuning_six_unknown.txt", "C"}, "",
+             Entry("C", kC, {"E", "B", "G", "C", "A", "E"}),
+             "quivanto-print: /data/tuning_six_unknown.txt: line 4 ('XYZ') is no note name: its string is laid out "
+             "from C, as in the window\n",
+             0},
         Case{"ScalesFileInCp932", {"--bar", "--scales", "/data/scales_cp932_crlf.txt", "DscDorian"}, "",
              Bars({kDDorianBar}), kDorianFound, 0},
         Case{"ListScales", {"--list-scales", "C"}, "C\n",
@@ -220,10 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
              "quivanto-print: --tuning: 'E,B,G,D,A,E,B,F#,C#' is not 4 to 8 notes separated by commas\n" + kUsageHint, 2},
         // Six notes are read as they always were; seven must all be names.
         Case{"SevenNotesWithAnEmptyOne", {"--tuning", "E,B,G,D,A,E,", "C"}, "", "",
-             "quivanto-print: --tuning: note 7 of 'E,B,G,D,A,E,' is not a note name such as E, F# or Bb\n" +
+             "quivanto-print: --tuning: note 7 of 'E,B,G,D,A,E,' is not a note name such as E, F# or Bb, nor a pitch "
+             "such as E4\n" +
                  kUsageHint, 2},
         Case{"FiveNotesOneUnknown", {"--tuning", "G,D,X,E,B", "C"}, "", "",
-             "quivanto-print: --tuning: note 3 of 'G,D,X,E,B' is not a note name such as E, F# or Bb\n" +
+             "quivanto-print: --tuning: note 3 of 'G,D,X,E,B' is not a note name such as E, F# or Bb, nor a pitch "
+             "such as E4\n" +
+                 kUsageHint, 2},
+        Case{"SomeNotesWithOctaves", {"--tuning", "E4,B,G,D", "C"}, "", "",
+             "quivanto-print: --tuning: note 1 of 'E4,B,G,D' has an octave, but not every note has one: give all of "
+             "them one (E4,B3,G3,D3,A2,E2) or none\n" +
                  kUsageHint, 2},
         Case{"FretsZero", {"--frets", "0", "C"}, "", "",
              "quivanto-print: --frets: '0' is not a last fret from 12 to 24\n" + kUsageHint, 2},
@@ -360,6 +384,14 @@ INSTANTIATE_TEST_SUITE_P(
              Layout("C", kC, {7, 2, 9, 4}, 24), "", 0},
         Case{"TuningReplacesThePresetsStrings", {"--instrument", "mandolin", "--tuning", "E,B,G,D", "C"}, "",
              Layout("C", kC, {4, 11, 7, 2}, 17), "", 0},
+        // The file's four strings on the preset's frets: no strings added.
+        Case{"FourLineTuningFileOnABass", {"--instrument", "bass", "--tuning-file", "/data/tuning_bass_four.txt", "C"},
+             "", Layout("C", kC, {7, 2, 9, 4}, 20), "", 0},
+        // Pitches count as a preset's do: the re-entrant G4 is not the lowest.
+        Case{"TuningPitchesCountForVoicings", {"--voicings", "2", "--tuning", "A4,E4,C4,G4", "C"}, "",
+             "C\n0 0 0 3\tp5 p1 M3 p1\n0 0 0 x\tp5 p1 M3 --\n", "", 0},
+        Case{"TuningNamesClimbFromOctaveTwo", {"--voicings", "2", "--tuning", "A,E,C,G", "C"}, "",
+             "C\n5 4 3 3\tp1 M3 p5 p1\n5 7 0 7\tp1 p5 M3 M3\n", "", 0},
         Case{"TuningFileReplacesThePresetsStrings",
              {"--instrument", "bass", "--tuning-file", "/data/tuning_crlf.txt", "D"}, "",
              Layout("D", kD, {2, 9, 6, 2, 9, 2}, 20), "", 0},

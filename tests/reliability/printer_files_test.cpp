@@ -62,7 +62,9 @@ std::vector<SpecialFileCase> SpecialFileCases() {
        "quivanto-print: Scale.txt: not found (looked in {dirs}); using an empty scale library\n{undefined}", false,
        standard},
       {"ScaleFoundEmpty", "Scale.txt", false, PathKind::kEmpty, 1, "{undefined}", false, standard},
-      {"TuningNamedEmpty", "Tuning.txt", true, PathKind::kEmpty, 0, "{found}", true, ",,,,,"},
+      // A named tuning file holds its strings, one a line: none is too few.
+      {"TuningNamedEmpty", "Tuning.txt", true, PathKind::kEmpty, 2,
+       "quivanto-print: {path}: 0 lines, but a tuning file holds 4 to 8 open notes, one a line, string 1 first\n"},
       {"TuningFoundMissing", "Tuning.txt", false, PathKind::kMissing, 0,
        "quivanto-print: Tuning.txt: not found (looked in {dirs}); using the standard tuning E,B,G,D,A,E\n{found}",
        true, standard},

@@ -242,9 +242,12 @@ TEST(LongTuningTest, ALineOf1000CharactersLaysItsRowOutFromC) {
   const PrinterRun fromOption = RunInProcess({"--tuning=" + longNote + ",B,G,D,A,E", "Am7"}, "", folder.path());
   for (const PrinterRun* r : {&fromFile, &fromOption}) {
     EXPECT_EQ(r->status, 0);
-    EXPECT_EQ(r->err, "");
     EXPECT_EQ(r->out, fromC.out);
   }
+  // The window's own file is read as the window reads it; an option says so.
+  EXPECT_EQ(fromFile.err, "");
+  EXPECT_EQ(fromOption.err, "quivanto-print: --tuning '" + longNote + ",B,G,D,A,E': note 1 ('" + longNote +
+                                "') is no note name: its string is laid out from C, as in the window\n");
 }
 
 // Whatever Tuning.txt holds, each of its first six lines lays out one row of
