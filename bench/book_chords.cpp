@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <istream>
+#include <sstream>
 #include <utility>
 
 namespace quivanto::bench {
@@ -49,6 +51,28 @@ std::string BookChordText(std::string_view key, std::string_view suffix) {
     if (book == suffix) return root + std::string(ours);
   }
   return "";
+}
+
+bool ReadBook(std::istream& in, std::vector<BookEntry>& chords, std::string& error) {
+  for (std::string line; std::getline(in, line);) {
+    std::stringstream fields(line);
+    std::string key, suffix, frets, base;
+    if (!std::getline(fields, key, '\t') || !std::getline(fields, suffix, '\t') || !std::getline(fields, frets, '\t') ||
+        !std::getline(fields, base)) {
+      error = line;
+      return false;
+    }
+    if (chords.empty() || chords.back().key != key || chords.back().suffix != suffix) chords.push_back({key, suffix, {}});
+    const int baseFret = std::stoi(base);
+    std::vector<std::int8_t> shape;
+    std::stringstream list(frets);
+    for (std::string f; std::getline(list, f, ',');) {
+      const int v = std::stoi(f);
+      shape.push_back(static_cast<std::int8_t>(v > 0 ? v + baseFret - 1 : v));
+    }
+    chords.back().shapes.push_back(std::move(shape));
+  }
+  return true;
 }
 
 std::vector<std::string> BookChordTexts() {

@@ -2,6 +2,8 @@
 // voicing benchmark runs on: every root with every suffix we can write.
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +17,18 @@ std::string BookChordText(std::string_view key, std::string_view suffix);
 // Every root of the book with every suffix of the guitar book we can write.
 //   BookChordTexts()[0] == "C"
 std::vector<std::string> BookChordTexts();
+
+// One chord of the book as chord_book.js flattens it: its key, its suffix and
+// its shapes, each as absolute frets low string first (-1 muted).
+struct BookEntry {
+  std::string key, suffix;
+  std::vector<std::vector<std::int8_t>> shapes;
+};
+
+// The chords of chord_book.js's lines (key, suffix, frets, base fret, tab
+// separated); a fretted string's fret f at base fret b is f + b - 1.  False,
+// with the line in `error`, for a line of another shape.
+//   ReadBook("C\tmajor\t-1,3,2,0,1,0\t1\n") gives C major with x 3 2 0 1 0
+bool ReadBook(std::istream& in, std::vector<BookEntry>& chords, std::string& error);
 
 }  // namespace quivanto::bench

@@ -14,6 +14,7 @@ namespace quivanto {
 const char kPrinterHelp[] =
     "Usage: quivanto-print [OPTIONS] [CHORD...]\n"
     "       quivanto-print --song FILE [--chordpro] [--transpose N] [--capo N]\n"
+    "       quivanto-print --name [OPTIONS] [FRETS...]\n"
     "Prints for each chord text its diagram: the text, the rows of strings 1 to 6\n"
     "over frets 0 to 22, and the fret ruler.  Without CHORD arguments the chord\n"
     "texts are read from standard input, one a line.  With --instrument or\n"
@@ -33,6 +34,8 @@ const char kPrinterHelp[] =
     "  --left-handed       rows, ruler and pictures mirrored: fret 0 at the right\n"
     "  --voicings N|all    print each chord's best N voicings in place of the rows\n"
     "  --inversions        voicings may have any tone lowest, not only p1\n"
+    "  --name              name the chord of each shape FRETS, low string first\n"
+    "                      (x32010 or 'x 3 2 0 1 0'), simplest reading first\n"
     "  --picture FILE      draw the chords (and voicings) to FILE, .svg or .png\n"
     "  --dark              pictures in the window's dark colours\n"
     "  --scale F           pixels per unit of a .png picture, 0.5 to 8 (default 2)\n"
@@ -89,7 +92,7 @@ std::string ParseTuning(std::string_view notes, PrinterOptions& o) {
 
 enum class Option {
   kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
-  kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
+  kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
 };
 
 struct OptionName {
@@ -109,6 +112,7 @@ constexpr OptionName kOptions[] = {
     {"--left-handed", Option::kLeftHanded, false},
     {"--voicings", Option::kVoicings, true},
     {"--inversions", Option::kInversions, false},
+    {"--name", Option::kName, false},
     {"--picture", Option::kPicture, true},
     {"--dark", Option::kDark, false},
     {"--scale", Option::kScale, true},
@@ -134,6 +138,7 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
     case Option::kVersion: o.version = true; break;
     case Option::kLeftHanded: o.leftHanded = true; break;
     case Option::kInversions: o.inversions = true; break;
+    case Option::kName: o.name = true; break;
     case Option::kDark: o.dark = true; break;
     case Option::kChordPro: o.chordPro = true; break;
     case Option::kSong:
@@ -204,7 +209,13 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.barOnly && o.picture) return "--picture and --bar exclude each other";
   if (o.barOnly && o.sound) return "--sound and --bar exclude each other";
   if (o.picture && o.sound) return "--sound and --picture exclude each other";
-  if (o.inversions && o.voicings == 0 && !o.sound) return "--inversions needs --voicings";
+  if (o.name && o.barOnly) return "--name and --bar exclude each other";
+  if (o.name && o.voicings > 0) return "--name and --voicings exclude each other";
+  if (o.name && o.picture) return "--name and --picture exclude each other";
+  if (o.name && o.transpose != 0) return "--name and --transpose exclude each other";
+  if (o.name && o.song) return "--name and --song exclude each other";
+  if (o.name && o.sound) return "--name and --sound exclude each other";
+  if (o.inversions && o.voicings == 0 && !o.sound && !o.name) return "--inversions needs --voicings, --sound or --name";
   if (o.dark && !o.picture) return "--dark needs --picture";
   if (o.chordPro && !o.song) return "--chordpro needs --song";
   if (o.capo && !o.song) return "--capo needs --song";

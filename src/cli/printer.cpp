@@ -9,6 +9,7 @@
 #include "cli/ordered_print.h"
 #include "cli/picture_plugin.h"
 #include "cli/print_chord.h"
+#include "cli/print_names.h"
 #include "cli/print_song.h"
 #include "fretboard/instrument.h"
 #include "fretboard/open_strings.h"
@@ -86,13 +87,16 @@ bool LoadLines(const std::optional<std::string>& named, std::string_view name, s
   return true;
 }
 
-// Calls `line` for every chord text of the input: LF ends a line, a CR before
-// it is dropped, empty and blank-only lines are skipped.  Reads what is there
-// without waiting for a full block, so that typed lines answer at once.
+// Calls `line` with every chord text of the input and its line number: LF
+// ends a line, a CR before it is dropped, empty and blank-only lines are
+// skipped.  Reads what is there without waiting for a full block, so that
+// typed lines answer at once.
 template <typename Line>
-void ForEachInputLine(std::istream& in, Line line) {
+void ForEachNumberedLine(std::istream& in, Line line) {
+  std::size_t number = 0;
   const auto handle = [&](std::string_view text) {
-    if (ChordOfInputLine(text)) line(text);
+    ++number;
+    if (ChordOfInputLine(text)) line(text, number);
   };
   std::streambuf* sb = in.rdbuf();
   if (sb == nullptr) return;
@@ -117,6 +121,11 @@ void ForEachInputLine(std::istream& in, Line line) {
     scanned = pending.size();
   }
   if (!pending.empty()) handle(pending);
+}
+
+template <typename Line>
+void ForEachInputLine(std::istream& in, Line line) {
+  ForEachNumberedLine(in, [&](std::string_view text, std::size_t) { line(text); });
 }
 
 // The presets of Instruments.txt, found by the lookup.  A bad line is
@@ -283,6 +292,44 @@ int WriteSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, s
   return status;
 }
 
+// --name: every shape of the arguments, all checked before the first is
+// named, or of the input, where a bad line is reported and the rest named.
+int PrintNames(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& out, std::ostream& err,
+               bool terminal) {
+  Output output(out, err, terminal);
+  const auto entry = [&](const std::vector<std::int8_t>& frets) {
+    ChordOutput c;
+    AppendNames(frets, job, c.text, c.message);
+    if (!c.message.empty()) c.message.pop_back();
+    output.Entry(c);
+  };
+  std::vector<std::int8_t> frets;
+  if (!o.chords.empty()) {
+    std::vector<std::vector<std::int8_t>> shapes;
+    for (const std::string& text : o.chords) {
+      const std::string error = ShapeOfText(text, job, frets);
+      if (!error.empty()) {
+        err << kProgram << "--name: " << error << "\nTry 'quivanto-print --help'.\n";
+        return kExitUsage;
+      }
+      shapes.push_back(frets);
+    }
+    for (const auto& shape : shapes) entry(shape);
+    return kExitOk;
+  }
+  int status = kExitOk;
+  ForEachNumberedLine(in, [&](std::string_view line, std::size_t number) {
+    const std::string error = ShapeOfText(line, job, frets);
+    if (error.empty()) {
+      entry(frets);
+      return;
+    }
+    output.Entry({"", std::string(kProgram) + "standard input, line " + std::to_string(number) + ": " + error, false});
+    status = kExitUsage;
+  });
+  return status;
+}
+
 }  // namespace
 
 int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -341,6 +388,7 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   SetTranspose(o.transpose, job);
   if (o.picture) return DrawPictures(o, job, in, err, env);
+  if (o.name) return PrintNames(o, job, in, out, err, env.stdoutIsTerminal);
   if (o.sound) {
     // Without --voicings the best voicing sounds, as F5 in the window plays it.
     if (job.voicings == 0) job.voicings = 1;

@@ -38,6 +38,7 @@ struct Quality {
   bool dropThird;  // may be written with omit3 (a major third)
   bool dropFifth;  // a triad that may be written with omit5
   bool lower;      // may be the lower chord of an upper structure
+  std::string_view tail = "";  // written after the bracket
 };
 
 constexpr Quality kQualities[] = {
@@ -61,6 +62,7 @@ constexpr Quality kQualities[] = {
     {"M7b5", "", Intervals({0, 4, 6, 11}), 3, true, false, false, false},
     {"mM7b5", "", Intervals({0, 3, 6, 11}), 3, true, false, false, false},
     {"", "b5", Intervals({0, 4, 6}), 3, true, false, false, false},
+    {"", "9", Intervals({0, 2, 7}), 1, false, false, false, false, "omit3"},  // sus2
 };
 
 // Tensions by interval, in the order a text lists them.
@@ -85,14 +87,19 @@ constexpr Triad kTriads[] = {{"", Intervals({0, 4, 7})}, {"m", Intervals({0, 3, 
 constexpr std::string_view kNoteNames[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
 
 // The cost's terms; the README's "Naming a shape" gives the reasons.
-constexpr int kRankCost = 4;
-constexpr int kTensionCost = 5;
-constexpr int kAlteredCost = 1;
-constexpr int kOmitCost = 6;
-constexpr int kFifthLeftOutCost = 1;
-constexpr int kInversionCost = 4;
-constexpr int kAddedBassCost = 10;
-constexpr int kUpperStructureCost = 14;
+struct Weights {
+  int rank = 2;             // per rank of the quality
+  int tension = 8;          // per tension
+  int altered = 1;          // more per altered tension: b9, #9, #11, b13
+  int alteredOnTriad = 4;   // more again where the chord has no seventh
+  int omit = 6;             // an omit3 or omit5 written
+  int fifthLeftOut = 1;     // the chord's own fifth does not sound
+  int inversion = 4;        // a slash bass that is a tone of the chord
+  int addedBass = 10;       // a slash bass from outside the chord
+  int slashTension = 4;     // more per tension of a slash chord
+  int upperStructure = 20;  // a triad over a seventh chord, besides the seventh chord's rank
+};
+constexpr Weights kWeights;
 
 enum class Omit : std::uint8_t { kNone, kThird, kFifth };
 
@@ -152,8 +159,13 @@ void RootCandidates(Mask sounding, int root, int bass, std::vector<Candidate>& o
       const Mask missing = static_cast<Mask>(tones & ~heard);
       // Only the chord's own fifth may be left out, and only from four tones.
       if (missing & ~(std::popcount(bar) >= 4 ? kFifth : Mask{0})) continue;
-      // A left-out fifth needs no omit5 where the rules let it go anyway.
-      if (omit == Omit::kFifth && (extras != 0 || (bassBit & ~tones))) continue;
+      // Omits are written on root chords only, and never so that the fifth
+      // may go too: an omit3 keeps the bar under four tones, an omit5 stands
+      // where the rules would not let the fifth go anyway.
+      if (omit != Omit::kNone && (bass >= 0 || (omit == Omit::kThird && std::popcount(bar) >= 4) ||
+                                  (omit == Omit::kFifth && extras != 0))) {
+        continue;
+      }
 
       Candidate c;
       c.root = root;
@@ -163,15 +175,18 @@ void RootCandidates(Mask sounding, int root, int bass, std::vector<Candidate>& o
       c.text += q.text;
       if (sixNine) c.text += '9';
       AppendTensions(c.text, q.bracket, sixNine ? static_cast<Mask>(extras & ~Bit(2)) : extras);
+      c.text += q.tail;
       if (omit == Omit::kThird) c.text += "omit3";
       if (omit == Omit::kFifth) c.text += "omit5";
       int altered = 0;
       for (const Tension& t : kTensions) altered += (extras & Bit(t.interval)) && t.altered;
-      c.cost = kRankCost * q.rank + kTensionCost * std::popcount(extras) + kAlteredCost * altered +
-               (omit != Omit::kNone ? kOmitCost : 0) + (missing ? kFifthLeftOutCost : 0);
+      const Weights& w = kWeights;
+      const int tensions = std::popcount(extras);
+      c.cost = w.rank * q.rank + w.tension * tensions + (w.altered + (tones & kSevenths ? 0 : w.alteredOnTriad)) * altered +
+               (omit != Omit::kNone ? w.omit : 0) + (missing ? w.fifthLeftOut : 0);
       if (bass >= 0) {
         c.reading = Reading::kSlash;
-        c.cost += (bassBit & tones) ? kInversionCost : kAddedBassCost;
+        c.cost += ((bassBit & tones) ? w.inversion : w.addedBass) + w.slashTension * tensions;
         c.text += '/';
         c.text += kNoteNames[(root + bass) % 12];
       }
@@ -204,7 +219,7 @@ void UpperStructureCandidates(Mask sounding, int root, std::vector<Candidate>& o
         c.text += '/';
         c.text += kNoteNames[root];
         c.text += q.text;
-        c.cost = kUpperStructureCost + kRankCost * q.rank + (missing ? kFifthLeftOutCost : 0);
+        c.cost = kWeights.upperStructure + kWeights.rank * q.rank + (missing ? kWeights.fifthLeftOut : 0);
         out.push_back(std::move(c));
       }
     }
@@ -223,13 +238,7 @@ bool FitsStrings(std::span<const std::int8_t> frets, const NamingQuery& q) {
 }  // namespace
 
 VoicingQuery VoicingQueryOf(std::string_view text, std::string_view bar, const NamingQuery& query) {
-  (void)text;
-  VoicingQuery v;
-  v.bar = bar;
-  v.pitches = query.pitches;
-  v.lastFret = query.lastFret;
-  v.inversions = query.inversions;
-  return v;
+  return {bar, ChordFifth(text), query.pitches, query.lastFret, query.inversions};
 }
 
 std::vector<ChordName> NameShape(std::span<const std::int8_t> frets, const NamingQuery& query) {

@@ -283,7 +283,32 @@ INSTANTIATE_TEST_SUITE_P(
              "quivanto-print: --scale: 'nan' is not a number from 0.5 to 8\n" + kUsageHint, 2},
         Case{"DarkWithoutPicture", {"--dark", "C"}, "", "", "quivanto-print: --dark needs --picture\n" + kUsageHint, 2},
         Case{"InversionsWithoutVoicings", {"--inversions", "C"}, "", "",
-             "quivanto-print: --inversions needs --voicings\n" + kUsageHint, 2},
+             "quivanto-print: --inversions needs --voicings, --sound or --name\n" + kUsageHint, 2},
+        Case{"NameWithBar", {"--name", "--bar", "x32010"}, "", "",
+             "quivanto-print: --name and --bar exclude each other\n" + kUsageHint, 2},
+        Case{"NameWithVoicings", {"--voicings", "3", "--name", "x32010"}, "", "",
+             "quivanto-print: --name and --voicings exclude each other\n" + kUsageHint, 2},
+        Case{"NameWithPicture", {"--name", "--picture", "c.svg", "x32010"}, "", "",
+             "quivanto-print: --name and --picture exclude each other\n" + kUsageHint, 2},
+        Case{"NameWithTranspose", {"--name", "--transpose", "2", "x32010"}, "", "",
+             "quivanto-print: --name and --transpose exclude each other\n" + kUsageHint, 2},
+        Case{"NameWithSong", {"--name", "--song", "-"}, "", "",
+             "quivanto-print: --name and --song exclude each other\n" + kUsageHint, 2},
+        Case{"NameWithSound", {"--name", "--sound", "c.wav", "x32010"}, "", "",
+             "quivanto-print: --name and --sound exclude each other\n" + kUsageHint, 2},
+        // Every shape is checked before the first is named.
+        Case{"NameOfTooFewStrings", {"--name", "x32010", "x3201"}, "", "",
+             "quivanto-print: --name: 'x3201' is 5 strings; the instrument has 6\n" + kUsageHint, 2},
+        Case{"NameOfTooManyStrings", {"--name", "--instrument", "ukulele", "x 3 2 0 1"}, "", "",
+             "quivanto-print: --name: 'x 3 2 0 1' is 5 strings; the instrument has 4\n" + kUsageHint, 2},
+        Case{"NameOfAFretBeyondTheNeck", {"--name", "--frets", "12", "x 3 2 0 1 13"}, "", "",
+             "quivanto-print: --name: fret 13 of 'x 3 2 0 1 13' lies beyond the last fret, 12\n" + kUsageHint, 2},
+        Case{"NameOfAWordThatIsNoFret", {"--name", "x 3 2 0 o 0"}, "", "",
+             "quivanto-print: --name: 'o' in 'x 3 2 0 o 0' is no fret (0 to 22, or x for a muted string)\n" +
+                 kUsageHint, 2},
+        Case{"NameOfAPackedWordThatIsNoFret", {"--name", "x3-010"}, "", "",
+             "quivanto-print: --name: '-' in 'x3-010' is no fret (0 to 22, or x for a muted string)\n" + kUsageHint,
+             2},
         Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "", kNoPlugin, 2},
         Case{"PictureMessagesBeforeThePlugin", {"--voicings", "2", "--picture", "c.png", "DscDorian", "H7"}, "", "",
              kDorianFound + kDorianNone + kFirstLetter + kNoPlugin, 2},
@@ -306,6 +331,32 @@ INSTANTIATE_TEST_SUITE_P(
              "quivanto-print: --instrument needs a name (--list-instruments prints them)\n" + kUsageHint, 2}),
     [](const auto& info) { return info.param.name; });
 
+
+const std::string kCNames = "x 3 2 0 1 0\nC\t-- p1 M3 p5 p1 M3\nEm/C\t-- p1 M3 p5 p1 M3\n";
+const std::string kAm7Names =
+    "x 0 2 0 1 0\nAm7\t-- p1 p5 m7 m3 p5\nC6/A\t-- p1 p5 m7 m3 p5\nEm(b13)/A\t-- p1 p5 m7 m3 p5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RunPrinterTest,
+    ::testing::Values(
+        Case{"OfArguments", {"--name", "x32010", "x 0 2 0 1 0"}, "", kCNames + kAm7Names, "", 0},
+        Case{"OfInputLines", {"--name"}, "x32010\r\n\n  \nx 0 2 0 1 0", kCNames + kAm7Names, "", 0},
+        Case{"OnAnInstrument", {"--instrument", "ukulele", "--name", "2000"}, "",
+             "2 0 0 0\nAm\tp1 m3 p5 p1\nC6\tM6 p1 M3 M6\nEsus4(b13)\tp4 m6 p1 p4\n", "", 0},
+        Case{"OnATuning", {"--tuning", "E,B,G,D,A,D", "--name", "000232"}, "",
+             "0 0 0 2 3 2\nD\tp1 p5 p1 p5 p1 M3\nF#m/D\tp1 p5 p1 p5 p1 M3\n", "", 0},
+        Case{"WithInversions", {"--name", "--inversions", "320003"}, "",
+             "3 2 0 0 0 3\nG\tp1 M3 p5 p1 M3 p1\nBm(b13)\tm6 p1 m3 m6 p1 m6\n", "", 0},
+        // The hand's rules do not matter: two strings have a name.
+        Case{"OfTwoStrings", {"--name", "x35xxx"}, "", "x 3 5 x x x\nComit3\t-- p1 p5 -- -- --\n", "", 0},
+        Case{"OfOneString", {"--name", "xxxxx3", "x32010"}, "", "x x x x x 3\n" + kCNames,
+             "quivanto-print: x x x x x 3: fewer than two strings sound, so there is no chord to name\n", 0},
+        Case{"WithoutAName", {"--name", "xxxx12"}, "", "x x x x 1 2\n",
+             "quivanto-print: x x x x 1 2: no chord text names these notes\n", 0},
+        // A bad input line is reported with its number; the others are named.
+        Case{"BadInputLine", {"--name"}, "x32010\n\nx 3 2 0 1\nx 0 2 0 1 0\n", kCNames + kAm7Names,
+             "quivanto-print: standard input, line 3: 'x 3 2 0 1' is 5 strings; the instrument has 6\n", 2}),
+    [](const auto& info) { return info.param.name; });
 
 // Rulers for the last frets the presets use, written out.
 std::string Ruler(int lastFret) {
@@ -580,7 +631,7 @@ TEST(RunPrinterHelpTest, NamesEveryOption) {
   const Outcome run = RunIn({"--help"}, "", Files::kUnreadableScale);
   EXPECT_EQ(run.out.rfind("Usage: quivanto-print [OPTIONS] [CHORD...]\n", 0), 0u) << run.out;
   for (const char* option : {"--bar", "--transpose N", "--scales FILE", "--tuning-file FILE", "--tuning NOTES",
-                             "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all", "--inversions",
+                             "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all", "--inversions", "--name",
                              "--picture FILE", "--dark", "--scale F", "--sound FILE", "--list-scales", "--list-instruments", "--help",
                              "--version"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;

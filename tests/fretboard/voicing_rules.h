@@ -10,9 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/harmony.h"
 #include "fretboard/voicing.h"
 
 namespace quivanto::testing {
+
+// The absolute bar of a chord text, with no scale library.
+inline std::string Bar(std::string_view chord) {
+  const ScaleLibrary library;
+  NoLookupEffects effects;
+  std::string bar;
+  ChordToBar(chord, bar, library, effects);
+  return bar;
+}
 
 // "x 3 2 0 1 0" as frets, low string first.
 inline std::vector<std::int8_t> ShapeOf(std::string_view text) {

@@ -17,6 +17,7 @@ namespace {
 
 using testing::Abs;
 using testing::ReferenceRule;
+using testing::Bar;
 using testing::ShapeOf;
 
 const std::vector<int> kGuitar = {40, 45, 50, 55, 59, 64};
@@ -24,14 +25,6 @@ const std::vector<int> kDroppedD = {38, 45, 50, 55, 59, 64};
 const std::vector<int> kUkulele = {67, 60, 64, 69};  // G4 C4 E4 A4, re-entrant
 const std::vector<int> kBass = {28, 33, 38, 43};     // E1 A1 D2 G2
 const std::vector<int> kEightString = {30, 35, 40, 45, 50, 55, 59, 64};
-
-std::string Bar(std::string_view chord) {
-  const ScaleLibrary library;
-  NoLookupEffects effects;
-  std::string bar;
-  ChordToBar(chord, bar, library, effects);
-  return bar;
-}
 
 std::vector<std::string> Texts(const std::vector<Voicing>& voicings, std::size_t count) {
   std::vector<std::string> texts;

@@ -1,0 +1,53 @@
+#include "cli/print_names.h"
+
+#include "fretboard/frets_text.h"
+#include "fretboard/naming.h"
+
+namespace quivanto {
+
+std::string ShapeOfText(std::string_view text, const PrintJob& job, std::vector<std::int8_t>& frets) {
+  const std::string quoted = "'" + std::string(text) + "'";
+  const ParsedFrets parsed = ParseFrets(text);
+  const std::string lastFret = std::to_string(job.lastFret);
+  if (!parsed.badWord.empty()) {
+    return "'" + parsed.badWord + "' in " + quoted + " is no fret (0 to " + lastFret + ", or x for a muted string)";
+  }
+  if (parsed.frets.size() != job.pitches.size()) {
+    return quoted + " is " + std::to_string(parsed.frets.size()) + " strings; the instrument has " +
+           std::to_string(job.pitches.size());
+  }
+  frets.clear();
+  for (int f : parsed.frets) {
+    if (f > job.lastFret) return "fret " + std::to_string(f) + " of " + quoted + " lies beyond the last fret, " + lastFret;
+    frets.push_back(static_cast<std::int8_t>(f));
+  }
+  return "";
+}
+
+void AppendNames(std::span<const std::int8_t> frets, const PrintJob& job, std::string& out, std::string& err) {
+  Voicing shape;
+  std::copy(frets.begin(), frets.end(), shape.frets.begin());
+  shape.strings = static_cast<std::uint8_t>(frets.size());
+  const std::string text = FretText(shape);
+  out += text;
+  out += '\n';
+  int sounding = 0;
+  for (std::int8_t f : frets) sounding += f != kMuted;
+  if (sounding < 2) {
+    err += "quivanto-print: " + text + ": fewer than two strings sound, so there is no chord to name\n";
+    return;
+  }
+  const std::vector<ChordName> names = NameShape(frets, {job.pitches, job.lastFret, job.inversions});
+  if (names.empty()) {
+    err += "quivanto-print: " + text + ": no chord text names these notes\n";
+    return;
+  }
+  for (const ChordName& name : names) {
+    out += name.text;
+    out += '\t';
+    out += VoicingLabels(shape, name.bar, job.pitches);
+    out += '\n';
+  }
+}
+
+}  // namespace quivanto
