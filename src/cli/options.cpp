@@ -22,7 +22,10 @@ const char kPrinterHelp[] =
     "\n"
     "Options:\n"
     "  --bar               print only each chord text's interval bar, one line each\n"
-    "  --transpose N       move each root N semitones first (negative: down)\n"
+    "  --transpose N       move each root N semitones first (negative: down); with\n"
+    "                      --notation lead-sheet each whole chord, bass included\n"
+    "  --notation NAME     read chord texts as quivanto (the default) or lead-sheet\n"
+    "                      symbols (C9 with its seventh, Csus2, C5, Cø, C°7, C6/9)\n"
     "  --scales FILE       read the scale library from FILE, not Scale.txt\n"
     "  --tuning-file FILE  read the open strings from FILE, not Tuning.txt: 4 to 8\n"
     "                      lines, one note a line, string 1 first\n"
@@ -91,8 +94,9 @@ std::string ParseTuning(std::string_view notes, PrinterOptions& o) {
 }
 
 enum class Option {
-  kBar, kTranspose, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings, kInversions,
-  kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro, kCapo
+  kBar, kTranspose, kNotation, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings,
+  kInversions, kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro,
+  kCapo
 };
 
 struct OptionName {
@@ -104,6 +108,7 @@ struct OptionName {
 constexpr OptionName kOptions[] = {
     {"--bar", Option::kBar, false},
     {"--transpose", Option::kTranspose, true},
+    {"--notation", Option::kNotation, true},
     {"--scales", Option::kScales, true},
     {"--tuning-file", Option::kTuningFile, true},
     {"--tuning", Option::kTuning, true},
@@ -162,6 +167,10 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       o.transpose = *n;
       break;
     }
+    case Option::kNotation:
+      o.notation = NotationOfName(value);
+      if (!o.notation) return "--notation: '" + value + "' is not lead-sheet or quivanto";
+      break;
     case Option::kTuning: return ParseTuning(value, o);
     case Option::kInstrument:
       if (value.empty()) return "--instrument needs a name (--list-instruments prints them)";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/notation.h"
 #include "fretboard/diagram.h"
 #include "fretboard/open_strings.h"
 
@@ -19,6 +20,7 @@ inline constexpr std::size_t kAllVoicings = std::numeric_limits<std::size_t>::ma
 struct PrinterOptions {
   bool barOnly = false;                   // --bar
   std::int64_t transpose = 0;             // --transpose N
+  std::optional<Notation> notation;       // --notation NAME; unset: each reader's own default
   std::optional<std::string> scalesFile;  // --scales FILE
   std::optional<std::string> tuningFile;  // --tuning-file FILE
   std::optional<OpenStrings> tuning;      // --tuning NOTES, its notes CP932 texts

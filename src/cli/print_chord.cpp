@@ -41,6 +41,16 @@ void SetTranspose(std::int64_t n, PrintJob& job) {
   const std::int64_t r = n % 12;
   job.steps = static_cast<int>(r < 0 ? -r : r);
   job.key = n < 0 ? kKeyDown : kKeyUp;
+  job.semitones = n < 0 && job.steps != 0 ? 12 - job.steps : job.steps;
+}
+
+std::string_view ChordPrinter::MoveWhole(std::string_view text) {
+  if (!spelling_) spelling_ = job_.spelling ? *job_.spelling : FirstChordSpelling(text, job_.semitones, job_.notation);
+  std::optional<std::string> moved = TransposeChord(text, job_.semitones, job_.notation, *spelling_);
+  // A text the notation cannot read stays as written, and its error says why.
+  if (!moved) return text;
+  text_ = std::move(*moved);
+  return text_;
 }
 
 std::string_view ChordPrinter::Resolve(std::string_view chord) {
@@ -50,13 +60,25 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
     text_ = DecodeDataText(chord);
     text = text_;
   }
+  status_.written_ = false;
+  readError_.clear();
+  if (job_.notation == Notation::kLeadSheet) {
+    if (job_.semitones != 0) text = MoveWhole(text);
+    ChordReading r = ReadChord(text, job_.notation, job_.library, status_);
+    if (r.ok()) {
+      bar_.swap(r.bar);
+    } else {
+      bar_.assign(EmptyBar);
+      readError_.swap(r.error);
+    }
+    return text;
+  }
   for (int i = 0; i < job_.steps; ++i) {
     TransposeRoot(text, job_.key, moved_);
     text_.swap(moved_);
     text = text_;
   }
 
-  status_.written_ = false;
   if (PassesFirstLetter(text)) {
     ChordToBar(text, bar_, job_.library, status_);
   } else {
@@ -68,7 +90,7 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
 
 std::string ChordPrinter::FindBest(std::string_view text) {
   voicings_.clear();
-  if (!PassesFirstLetter(text)) return "";
+  if (!readError_.empty() || (job_.notation == Notation::kQuivanto && !PassesFirstLetter(text))) return "";
   if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
   voicings_ = FindVoicings({bar_, ChordFifth(text), job_.pitches, job_.lastFret, job_.inversions});
   if (voicings_.size() > job_.voicings) voicings_.resize(job_.voicings);
@@ -77,7 +99,12 @@ std::string ChordPrinter::FindBest(std::string_view text) {
 }
 
 bool ChordPrinter::AppendMessages(std::string_view noVoicing, std::string& err) {
-  const bool error = status_.written_ && IsErrorMessage(status_.text_);
+  const bool error = (status_.written_ && IsErrorMessage(status_.text_)) || !readError_.empty();
+  if (!readError_.empty()) {
+    err += kProgramPrefix;
+    err += Cp932ToUtf8(readError_);
+    err += '\n';
+  }
   if (status_.written_) {
     const std::string& message = status_.text_;
     if (IsAscii(message)) {
@@ -154,6 +181,7 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
     for (const Voicing& v : voicings_) picture.boxes.push_back(BoxOfVoicing(v, bar_, job_.pitches));
     picture.noBoxes = noVoicing;
     if (picture.boxes.empty() && noVoicing.empty() && status_.written_) picture.noBoxes = Cp932ToUtf8(status_.text_);
+    if (!readError_.empty()) picture.noBoxes = Cp932ToUtf8(readError_);
   }
   return AppendMessages(noVoicing, err);
 }

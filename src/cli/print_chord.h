@@ -3,13 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "chart/picture_data.h"
+#include "engine/chord_transpose.h"
 #include "engine/harmony.h"
+#include "engine/notation.h"
 #include "engine/scale_library.h"
 #include "fretboard/diagram.h"
 #include "fretboard/instrument.h"
@@ -32,6 +35,11 @@ struct PrintJob {
   bool inversions = false;
   int steps = 0;                 // 0 to 11 semitone moves of the root
   std::uint16_t key = kKeyUp;    // the arrow key of each move
+  Notation notation = Notation::kQuivanto;
+  // Lead-sheet notation moves whole chords, 0 to 11 semitones up, spelled in
+  // the key of the run's first chord unless a spelling is given.
+  int semitones = 0;
+  std::optional<Spelling> spelling;
 };
 
 struct ChordOutput {
@@ -85,8 +93,11 @@ class ChordPrinter {
     std::string text_;
   };
 
-  // The job's transposition of the chord text, resolved into bar_ and status_.
+  // The job's transposition of the chord text, resolved into bar_ and
+  // status_, or into readError_ when the notation cannot read it.
   std::string_view Resolve(std::string_view chord);
+  // The lead-sheet move of the decoded text into text_.
+  std::string_view MoveWhole(std::string_view text);
   // The best voicings of the resolved text into voicings_; "" or why none (UTF-8).
   std::string FindBest(std::string_view text);
   // The status message, and the line saying why there is no voicing, to `err`.
@@ -96,6 +107,8 @@ class ChordPrinter {
   const std::string ruler_;
   std::vector<std::string> openNoteLabels_;  // the pictures' open notes, named at the first picture
   Status status_;
+  std::string readError_;             // CP932, "" when the notation read the text
+  std::optional<Spelling> spelling_;  // of a lead-sheet move, fixed at the first chord
   std::string text_, moved_, bar_, row_;
   std::vector<Voicing> voicings_;
   // UTF-8 of the messages met so far: a bulk input repeats few of them.
@@ -111,8 +124,9 @@ bool ChordOfInputLine(std::string_view& line);
 // or "Quivanto - [エラー]".  IsErrorMessage(kFirstLetterError) == true
 bool IsErrorMessage(std::string_view message);
 
-// The job's root moves: |n| mod 12 steps, up for n > 0, down for n < 0.
-//   SetTranspose(-13, job) gives job.steps == 1, job.key == 40
+// The job's root moves: |n| mod 12 steps, up for n > 0, down for n < 0;
+// and the same move as semitones up, for whole chords.
+//   SetTranspose(-13, job) gives job.steps == 1, job.key == 40, job.semitones == 11
 void SetTranspose(std::int64_t n, PrintJob& job);
 
 }  // namespace quivanto

@@ -387,6 +387,13 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.voicings = o.voicings;
   job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   SetTranspose(o.transpose, job);
+  job.notation = o.notation.value_or(Notation::kQuivanto);
+  // Without a key the first chord stands for it: the first argument, or the
+  // first line, which only a printer reading in order sees first.
+  const bool keyFromFirstLine = job.notation == Notation::kLeadSheet && job.semitones != 0 && o.chords.empty();
+  if (job.notation == Notation::kLeadSheet && job.semitones != 0 && !o.chords.empty()) {
+    job.spelling = FirstChordSpelling(DecodeDataText(o.chords.front()), job.semitones, job.notation);
+  }
   if (o.picture) return DrawPictures(o, job, in, err, env);
   if (o.name) return PrintNames(o, job, in, out, err, env.stdoutIsTerminal);
   if (o.sound) {
@@ -405,7 +412,7 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   };
   if (!o.chords.empty()) {
     for (const std::string& chord : o.chords) print(chord);
-  } else if (env.stdoutIsTerminal) {
+  } else if (env.stdoutIsTerminal || keyFromFirstLine) {
     ForEachInputLine(in, print);
   } else {
     status = PrintLinesInOrder(in, job, out, err, UsableThreads());

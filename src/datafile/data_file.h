@@ -76,8 +76,10 @@ DataFile NotFound(std::string_view name, const std::vector<std::string>& dirs);
 //   DecodeDataText("\xEF\xBB\xBF" "ド") == "\x83\x68"
 std::string DecodeDataText(std::string_view bytes);
 
-// CP932 <-> UTF-8 through iconv; invalid input bytes become "?".
-//   Cp932ToUtf8("\x83\x68") == "ド", Utf8ToCp932("ド") == "\x83\x68"
+// CP932 <-> UTF-8 through iconv; invalid input bytes, and characters CP932
+// cannot hold, become "?" -- but ø and Ø, which chord symbols use, travel as
+// the user-defined characters F0 40 and F0 80 and come back out.
+//   Cp932ToUtf8("\x83\x68") == "ド", Utf8ToCp932("ド") == "\x83\x68", Utf8ToCp932("ø") == "\xF0\x40"
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 

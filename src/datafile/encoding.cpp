@@ -81,6 +81,27 @@ std::string Convert(const char* to, const char* from, std::string_view in, Skip 
   return out;
 }
 
+// Letters CP932 has no place for but chord symbols use, carried in its
+// user-defined area so that they come back out: ø (half-diminished) as F0 40,
+// Ø as F0 80.  iconv maps that area to U+E000 onwards.
+struct CarriedLetter {
+  std::string_view utf8;
+  std::string_view privateUse;  // UTF-8 of the user-defined character
+};
+constexpr CarriedLetter kCarried[] = {{"\xC3\xB8", "\xEE\x80\x80"}, {"\xC3\x98", "\xEE\x80\xBF"}};
+
+// The UTF-8 text with the carried letters moved into the user-defined area
+// (`inward`) or back out of it.
+std::string Carry(std::string_view text, bool inward) {
+  std::string out(text);
+  for (const CarriedLetter& c : kCarried) {
+    const std::string_view from = inward ? c.utf8 : c.privateUse;
+    const std::string_view to = inward ? c.privateUse : c.utf8;
+    for (std::size_t p = 0; (p = out.find(from, p)) != std::string::npos; p += to.size()) out.replace(p, from.size(), to);
+  }
+  return out;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -94,12 +115,12 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string Cp932ToUtf8(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
-  return Convert("UTF-8", "CP932", cp932, [](std::string_view) { return std::size_t{1}; });
+  return Carry(Convert("UTF-8", "CP932", cp932, [](std::string_view) { return std::size_t{1}; }), false);
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  return Convert("CP932", "UTF-8", utf8, [](std::string_view rest) {
+  return Convert("CP932", "UTF-8", Carry(utf8, true), [](std::string_view rest) {
     const std::size_t n = Utf8SequenceLength(rest);
     return n == 0 ? std::size_t{1} : n;
   });

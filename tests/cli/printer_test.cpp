@@ -165,6 +165,54 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MovedTextIsPrinted", {"--transpose", "2", "Eb m7"}, "", Entry("Fm7", kFm7), "", 0}),
     [](const auto& info) { return info.param.name; });
 
+const std::string kC9Lead = "p1|  |M2|  |M3|  |  |p5|  |  |m7|  |";
+const std::string kC9Quivanto = "p1|  |M2|  |M3|  |  |p5|  |  |  |  |";
+const std::string kCHalfDim = "p1|  |  |m3|  |  |tt|  |  |  |m7|  |";
+const std::string kBbmOverA7 = "  |M3|  |  |p5|m6|  |m7|  |p1|m2|  |";
+const std::string kLeadSheet = "--notation=lead-sheet";
+const std::string kDb = "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
+const std::string kFm = "p5|  |  |  |  |p1|  |  |m3|  |  |  |";
+const std::string kAb7 = "M3|  |  |p5|  |  |m7|  |p1|  |  |  |";
+const std::string kFSharp = "  |p5|  |  |  |  |p1|  |  |  |M3|  |";
+const std::string kASharp7 = "  |  |M3|  |  |p5|  |  |m7|  |p1|  |";
+
+INSTANTIATE_TEST_SUITE_P(
+    Notation, RunPrinterTest,
+    ::testing::Values(
+        Case{"QuivantoByDefault", {"--bar", "C9"}, "", Bars({kC9Quivanto}), "", 0},
+        Case{"QuivantoNamed", {"--notation", "quivanto", "--bar", "C9"}, "", Bars({kC9Quivanto}), "", 0},
+        Case{"LeadSheetArgument", {"--notation", "lead-sheet", "--bar", "C9"}, "", Bars({kC9Lead}), "", 0},
+        Case{"LeadSheetInput", {kLeadSheet, "--bar"}, "C9\r\nCø7\n", Bars({kC9Lead, kCHalfDim}), "", 0},
+        Case{"LeadSheetUpperStructure", {kLeadSheet, "Abm/G7"}, "", kAbmOverG7Entry, "", 0},
+        Case{"LeadSheetReadsGermanH", {kLeadSheet, "--bar", "H7"}, "", Bars({"  |  |  |M3|  |  |p5|  |  |m7|  |p1|"}),
+             "", 0},
+        Case{"LeadSheetScaleRequest", {kLeadSheet, "--bar", "DscDorian"}, "", Bars({kDDorianBar}), kDorianFound, 0},
+        Case{"UnreadSymbolIsAnError", {kLeadSheet, "--bar", "C", "C7xyz", "D"}, "", Bars({kC, kEmpty, kD}),
+             "quivanto-print: 'C7xyz': cannot read 'xyz'\n", 1},
+        Case{"UnreadSymbolPrintsBlankRows", {kLeadSheet, "Cq"}, "", Entry("Cq", kEmpty),
+             "quivanto-print: 'Cq': cannot read 'q'\n", 1},
+        Case{"UnreadSymbolHasNoVoicings", {kLeadSheet, "--voicings", "1", "c"}, "", "c\n",
+             "quivanto-print: 'c' does not begin with a note name such as C, F# or Bb\n", 1},
+        Case{"ClashIsAnError", {kLeadSheet, "--bar", "C7maj7"}, "", Bars({kEmpty}),
+             "quivanto-print: 'C7maj7': 7 and b7 in one chord\n", 1},
+        Case{"HalfDiminishedSignIsKept", {"--bar", "Cø7"}, "", Bars({"p1|  |  |  |M3|  |  |p5|  |  |m7|  |"}), "", 0},
+        Case{"HalfDiminishedSignInTheEntry", {"Cø7"}, "", Entry("Cø7", "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"), "",
+             0},
+        // Whole chords move, spelled in the key of the first chord moved.
+        Case{"LeadSheetMovesWholeChords", {kLeadSheet, "--bar", "--transpose", "2", "Abm/G7"}, "",
+             Bars({kBbmOverA7}), "", 0},
+        Case{"LeadSheetMovedTextIsPrinted", {kLeadSheet, "--transpose", "2", "Abm/G7"}, "",
+             Entry("Bbm/A7", kBbmOverA7), "", 0},
+        Case{"FirstArgumentIsTheKey", {kLeadSheet, "--transpose", "-1", "D", "F#m", "A7"}, "",
+             Entry("Db", kDb) + Entry("Fm", kFm) + Entry("Ab7", kAb7), "", 0},
+        Case{"FirstLineIsTheKey", {kLeadSheet, "--transpose", "2"}, "E\nG#7\n", Entry("F#", kFSharp) + Entry("A#7", kASharp7),
+             "", 0},
+        Case{"UnreadSymbolIsNotMoved", {kLeadSheet, "--transpose", "2", "Cq"}, "", Entry("Cq", kEmpty),
+             "quivanto-print: 'Cq': cannot read 'q'\n", 1},
+        Case{"QuivantoMovesOnlyTheRoot", {"--transpose", "2", "Abm/G7"}, "",
+             Entry("A#m/G7", "  |tt|p5|  |  |m7|  |p1|  |  |m3|M3|"), "", 0}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     DataFiles, RunPrinterTest,
     ::testing::Values(
@@ -221,6 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
     BadUsage, RunPrinterTest,
     ::testing::Values(
         Case{"UnknownOption", {"--frob", "C"}, "", "", "quivanto-print: unknown option '--frob'\n" + kUsageHint, 2},
+        Case{"UnknownNotation", {"--notation", "jazz", "C"}, "", "",
+             "quivanto-print: --notation: 'jazz' is not lead-sheet or quivanto\n" + kUsageHint, 2},
+        Case{"NotationNeedsAValue", {"C", "--notation"}, "", "", "quivanto-print: --notation needs a value\n" + kUsageHint, 2},
         Case{"ShortOption", {"-x"}, "", "", "quivanto-print: unknown option '-x'\n" + kUsageHint, 2},
         Case{"FlagWithValue", {"--bar=yes", "C"}, "", "", "quivanto-print: --bar takes no value\n" + kUsageHint, 2},
         Case{"MissingValue", {"C", "--scales"}, "", "", "quivanto-print: --scales needs a value\n" + kUsageHint, 2},
@@ -630,8 +681,9 @@ TEST(VoicingsTest, BulkInputGivesWhatEachLineGives) {
 TEST(RunPrinterHelpTest, NamesEveryOption) {
   const Outcome run = RunIn({"--help"}, "", Files::kUnreadableScale);
   EXPECT_EQ(run.out.rfind("Usage: quivanto-print [OPTIONS] [CHORD...]\n", 0), 0u) << run.out;
-  for (const char* option : {"--bar", "--transpose N", "--scales FILE", "--tuning-file FILE", "--tuning NOTES",
-                             "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all", "--inversions", "--name",
+  for (const char* option : {"--bar", "--transpose N", "--notation NAME", "--scales FILE", "--tuning-file FILE",
+                             "--tuning NOTES", "--instrument NAME", "--frets N", "--left-handed", "--voicings N|all",
+                             "--inversions", "--name",
                              "--picture FILE", "--dark", "--scale F", "--sound FILE", "--list-scales", "--list-instruments", "--help",
                              "--version"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;

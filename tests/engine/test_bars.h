@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cp932.h"
+
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quivanto::testing {
 
@@ -84,6 +87,31 @@ inline std::string CaseName(std::string_view text) {
     }
   }
   return name;
+}
+
+// CP932 bytes of a lead-sheet symbol as the data-file decoding gives them:
+// ø and Ø, which CP932 lacks, as its user-defined characters F040 and F080.
+//   SymbolBytes("Cø7") == "C\xF0\x40" "7"
+inline std::string SymbolBytes(std::string_view utf8) {
+  std::string text(utf8);
+  for (const auto& [letter, bytes] : {std::pair<std::string_view, std::string_view>{"\u00F8", "\xEE\x80\x80"},
+                                      std::pair<std::string_view, std::string_view>{"\u00D8", "\xEE\x80\xBF"}}) {
+    for (std::size_t p; (p = text.find(letter)) != std::string::npos;) text.replace(p, letter.size(), bytes);
+  }
+  return ToCp932(text);
+}
+
+// CaseName of a lead-sheet symbol, its signs beyond ASCII spelled out.
+//   SymbolCaseName("B♭ø") == "BFlatHalfDim"
+inline std::string SymbolCaseName(std::string_view utf8) {
+  static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+      {"\u00F8", "HalfDim"}, {"\u00D8", "HalfDimCap"}, {"\u00B0", "Degree"}, {"\u0394", "Delta"},
+      {"\u266D", "Flat"}, {"\u266F", "Sharp"}, {"\uFF03", "WideSharp"}, {"\u266E", "Natural"}, {"\r", "CR"}};
+  std::string text(utf8);
+  for (const auto& [sign, word] : kSigns) {
+    for (std::size_t p; (p = text.find(sign)) != std::string::npos;) text.replace(p, sign.size(), word);
+  }
+  return CaseName(text);
 }
 
 }  // namespace quivanto::testing

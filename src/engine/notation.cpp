@@ -1,0 +1,34 @@
+#include "engine/notation.h"
+
+#include "engine/harmony.h"
+#include "engine/lead_sheet.h"
+
+namespace quivanto {
+
+std::optional<Notation> NotationOfName(std::string_view name) {
+  if (name == "quivanto") return Notation::kQuivanto;
+  if (name == "lead-sheet") return Notation::kLeadSheet;
+  return std::nullopt;
+}
+
+std::string_view NotationName(Notation notation) {
+  return notation == Notation::kLeadSheet ? "lead-sheet" : "quivanto";
+}
+
+ChordReading ReadChord(std::string_view chord, Notation notation, const ScaleLibrary& library,
+                       ScaleLookupEffects& effects) {
+  ChordReading r;
+  if (notation == Notation::kQuivanto || IsScaleRequest(chord)) {
+    ChordToBar(chord, r.bar, library, effects);
+    return r;
+  }
+  const LeadSheetChord c = ReadLeadSheet(chord);
+  if (c.ok()) {
+    r.bar = LeadSheetBar(c);
+  } else {
+    r.error = c.error;
+  }
+  return r;
+}
+
+}  // namespace quivanto
