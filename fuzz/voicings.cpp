@@ -1,7 +1,8 @@
 // The voicing search against a plain enumeration: random bars (any labels,
 // sometimes of the wrong length) and tunings of 4 to 8 strings.  Every listed
 // voicing obeys every rule, none is missing, none is listed twice, the order
-// is by cost then frets, and BrokenRule agrees with the plain checker.
+// is by cost then frets, BrokenRule agrees with the plain checker, and each
+// voicing's fingers obey the hand.
 // Input: strings, last fret, inversions, the fifth, pitches, then the bar's cells.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,6 +16,7 @@
 
 #include "../tests/fretboard/voicing_rules.h"
 #include "engine/interval_bar.h"
+#include "fretboard/hand.h"
 #include "fretboard/voicing.h"
 
 namespace {
@@ -101,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     REQUIRE(testing::ReferenceRule(v.Frets(), query) == 0);
     REQUIRE(listed.insert(FretText(v)).second);
     REQUIRE(v.cost == VoicingCost(v.Frets(), query));
+    const Fingering fingering = AssignFingers(v.Frets());
+    REQUIRE(fingering.held && testing::FingersFit(v.Frets(), fingering.Fingers()));
     if (i > 0) {
       const Voicing& u = found[i - 1];
       REQUIRE(u.cost < v.cost || (u.cost == v.cost && u.frets < v.frets));

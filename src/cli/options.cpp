@@ -39,6 +39,7 @@ const char kPrinterHelp[] =
     "  --inversions        voicings may have any tone lowest, not only p1\n"
     "  --name              name the chord of each shape FRETS, low string first\n"
     "                      (x32010 or 'x 3 2 0 1 0'), simplest reading first\n"
+    "  --fingers           a third column with the voicings: each string's finger\n"
     "  --picture FILE      draw the chords (and voicings) to FILE, .svg or .png\n"
     "  --dark              pictures in the window's dark colours\n"
     "  --scale F           pixels per unit of a .png picture, 0.5 to 8 (default 2)\n"
@@ -95,8 +96,8 @@ std::string ParseTuning(std::string_view notes, PrinterOptions& o) {
 
 enum class Option {
   kBar, kTranspose, kNotation, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings,
-  kInversions, kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong, kChordPro,
-  kCapo
+  kInversions, kFingers, kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong,
+  kChordPro, kCapo
 };
 
 struct OptionName {
@@ -118,6 +119,7 @@ constexpr OptionName kOptions[] = {
     {"--voicings", Option::kVoicings, true},
     {"--inversions", Option::kInversions, false},
     {"--name", Option::kName, false},
+    {"--fingers", Option::kFingers, false},
     {"--picture", Option::kPicture, true},
     {"--dark", Option::kDark, false},
     {"--scale", Option::kScale, true},
@@ -144,6 +146,7 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
     case Option::kLeftHanded: o.leftHanded = true; break;
     case Option::kInversions: o.inversions = true; break;
     case Option::kName: o.name = true; break;
+    case Option::kFingers: o.fingers = true; break;
     case Option::kDark: o.dark = true; break;
     case Option::kChordPro: o.chordPro = true; break;
     case Option::kSong:
@@ -225,6 +228,7 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.name && o.song) return "--name and --song exclude each other";
   if (o.name && o.sound) return "--name and --sound exclude each other";
   if (o.inversions && o.voicings == 0 && !o.sound && !o.name) return "--inversions needs --voicings, --sound or --name";
+  if (o.fingers && o.voicings == 0) return "--fingers needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";
   if (o.chordPro && !o.song) return "--chordpro needs --song";
   if (o.capo && !o.song) return "--capo needs --song";

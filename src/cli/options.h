@@ -31,6 +31,7 @@ struct PrinterOptions {
   std::size_t voicings = 0;               // --voicings N; 0 without the option
   bool inversions = false;                // --inversions
   bool name = false;                      // --name: the arguments or input lines are shapes
+  bool fingers = false;                   // --fingers
   std::optional<std::string> picture;     // --picture FILE, ending in .svg or .png
   bool dark = false;                      // --dark
   std::optional<double> scale;            // --scale F

@@ -4,6 +4,7 @@
 #include "datafile/data_file.h"
 #include "engine/harmony.h"
 #include "engine/interval_bar.h"
+#include "fretboard/hand.h"
 #include "fretboard/open_note.h"
 
 namespace quivanto {
@@ -146,6 +147,10 @@ bool ChordPrinter::Append(std::string_view chord, std::string& out, std::string&
       out += FretText(v);
       out += '\t';
       out += VoicingLabels(v, bar_, job_.pitches);
+      if (job_.fingers) {
+        out += '\t';
+        out += FingerText(AssignFingers(v.Frets()));
+      }
       out += '\n';
     }
   } else {

@@ -33,6 +33,7 @@ struct PrintJob {
   bool barOnly = false;
   std::size_t voicings = 0;      // best voicings printed in place of the rows; 0: the rows
   bool inversions = false;
+  bool fingers = false;          // each voicing's fingers as a third column
   int steps = 0;                 // 0 to 11 semitone moves of the root
   std::uint16_t key = kKeyUp;    // the arrow key of each move
   Notation notation = Notation::kQuivanto;

@@ -386,6 +386,7 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.barOnly = o.barOnly;
   job.voicings = o.voicings;
   job.inversions = o.inversions || (preset != nullptr && preset->inversions);
+  job.fingers = o.fingers;
   SetTranspose(o.transpose, job);
   job.notation = o.notation.value_or(Notation::kQuivanto);
   // Without a key the first chord stands for it: the first argument, or the

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/interval_bar.h"
+#include "fretboard/hand.h"
 #include "fretboard/voicing_cost.h"
 
 namespace quivanto {
@@ -43,16 +44,17 @@ bool FitsQuery(const VoicingQuery& q) {
          q.lastFret >= 0 && q.lastFret <= kMaxLastFret;
 }
 
-// Rule 7 without a heap: per fret a flag says whether its last run can still
-// grow (nothing open or lower has rung since).  Adding strings low to high
-// never lowers the count, so the search prunes on it as it goes.
+// A lower bound of rule 7 without a heap: per fret a flag says whether its
+// last run can still grow (nothing muted, open or lower has come since).
+// Each run needs a finger of its own, and adding strings low to high never
+// lowers the count, so the search prunes on it as it goes; the whole hand
+// (HandHolds) is judged once the frets are complete.
 struct FingerCounter {
   std::uint32_t open = 0;  // bit f: a run at fret f is still open
   int fingers = 0;
 
   void Add(int fret) {
-    if (fret == kMuted) return;
-    if (fret == 0) {
+    if (fret <= 0) {
       open = 0;
       return;
     }
@@ -62,12 +64,6 @@ struct FingerCounter {
     open |= bit;
   }
 };
-
-int CountFingers(std::span<const std::int8_t> frets) {
-  FingerCounter counter;
-  for (std::int8_t f : frets) counter.Add(f);
-  return counter.fingers;
-}
 
 // Sorted as packed keys: the cost above five bits per string (fret + 1, so
 // that a muted string sorts first), which compares as cost, then frets.
@@ -158,6 +154,7 @@ class Search {
         (st.usedLow || lowAbove_[s + 1])) {
       State next = st;
       if (st.sounding > 0) ++next.pendingMutes;
+      next.fingers.Add(kMuted);
       frets_[s] = kMuted;
       if (st.innerMutes + next.pendingMutes > 1) {
         // A string sounding above would make a second inner mute: the rest
@@ -203,7 +200,9 @@ class Search {
     std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
     v.strings = static_cast<std::uint8_t>(n_);
     const bool fifthLeftOut = (bar_.tones & ~bar_.required & ~st.have) != 0;
-    v.cost = ShapeCost(v.Frets(), {st.fingers.fingers, fifthLeftOut});
+    const int fingers = FewestFingers(v.Frets());
+    if (fingers > kFingers) return;
+    v.cost = ShapeCost(v.Frets(), {fingers, fifthLeftOut});
     out_.push_back(v);
   }
 
@@ -262,7 +261,7 @@ int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   int inner = 0;
   for (int s = first; s <= last; ++s) inner += frets[s] == kMuted;
   if (inner > 1) return 6;
-  if (CountFingers(frets) > kFingers) return 7;
+  if (!HandHolds(frets)) return 7;
   return 0;
 }
 
@@ -277,30 +276,7 @@ int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   for (std::size_t s = 0; s < frets.size() && s < pitches.size(); ++s) {
     if (frets[s] != kMuted) have |= 1u << PitchClass(pitches[s] + frets[s]);
   }
-  return ShapeCost(frets, {CountFingers(frets), (tones.tones & ~tones.required & ~have) != 0});
-}
-
-std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets) {
-  std::vector<FingerRun> runs;
-  const int n = static_cast<int>(frets.size());
-  for (int s = 0; s < n; ++s) {
-    const int fret = frets[s];
-    if (fret <= 0) continue;
-    // A string already counted in a run of its fret starts none.
-    bool counted = false;
-    for (const FingerRun& r : runs) counted = counted || (r.fret == fret && s >= r.low && s <= r.high);
-    if (counted) continue;
-    FingerRun run{fret, s, s, 0};
-    for (int t = s; t < n; ++t) {
-      const int f = frets[t];
-      if (f == kMuted || f > fret) continue;
-      if (f < fret) break;
-      run.high = t;
-      ++run.pressed;
-    }
-    runs.push_back(run);
-  }
-  return runs;
+  return ShapeCost(frets, {FewestFingers(frets), (tones.tones & ~tones.required & ~have) != 0});
 }
 
 std::string FretText(std::span<const int> frets) {

@@ -1,6 +1,6 @@
 // Voicings: every playable way to hold a chord's bar on an instrument, ranked
 // best first.  The rules a voicing obeys are those of the README's
-// "Voicings" section; FingerRuns is the count of rule 7.  The cost lives in
+// "Voicings" section; the hand of rule 7 lives in hand.h, the cost in
 // voicing_cost.h.
 #pragma once
 
@@ -68,21 +68,6 @@ int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query);
 // section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.
 //   VoicingCost(x 3 2 0 1 0, {CMajorBar, 7, guitar}) == 63
 int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query);
-
-// One finger of rule 7: the strings from `low` to `high` (indexes, low string
-// first) pressed at `fret` by one finger; a barre when `pressed` > 1.
-struct FingerRun {
-  int fret = 0;
-  int low = 0;
-  int high = 0;
-  int pressed = 0;  // strings of the run pressed at exactly this fret
-};
-
-// The runs of rule 7: per fret in use, the runs of strings pressed at it, a
-// run broken by a string between that rings open or is pressed lower (a muted
-// string does not break it).  FingerRuns of 1 3 3 2 1 1: one run at fret 1 over
-// all six strings, one at 3 (strings 1-2), one at 2 (string 3).
-std::vector<FingerRun> FingerRuns(std::span<const std::int8_t> frets);
 
 // The frets as printed, low string first, "x" for a muted string; the same
 // for the frets of a chord box.  FretText(x32010) == "x 3 2 0 1 0"

@@ -16,6 +16,7 @@ constexpr double kStringGap = 18;
 constexpr double kRowHeight = 22;
 constexpr double kTop = 6;
 constexpr double kMarkHeight = 18;
+constexpr double kFingerHeight = 16;
 constexpr double kOpenLabelHeight = 16;
 constexpr double kCaptionHeight = 16;
 constexpr double kBottom = 8;
@@ -38,35 +39,26 @@ int FirstBoxFret(const std::vector<int>& frets) {
   return high <= kBoxFrets ? 1 : low;
 }
 
-std::vector<FingerRun> BarsOf(const std::vector<int>& frets) {
-  constexpr int kFingers = 4;
-  const std::vector<std::int8_t> narrow(frets.begin(), frets.end());
-  const std::vector<FingerRun> runs = FingerRuns(narrow);
-  int fingers = 0;
-  int lowest = 0;
-  for (const FingerRun& run : runs) {
-    fingers += run.pressed;
-    lowest = lowest == 0 ? run.fret : std::min(lowest, run.fret);
-  }
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (runs[i].pressed > 1) order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if ((runs[a].fret == lowest) != (runs[b].fret == lowest)) return runs[a].fret == lowest;
-    return runs[a].pressed > runs[b].pressed;
-  });
-  std::vector<bool> bar(runs.size());
-  for (std::size_t i : order) {
-    if (fingers <= kFingers) break;
-    bar[i] = true;
-    fingers -= runs[i].pressed - 1;
-  }
-  std::vector<FingerRun> bars;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (bar[i]) bars.push_back(runs[i]);
-  }
-  return bars;
+namespace {
+
+std::vector<std::int8_t> Narrow(const std::vector<int>& frets) {
+  std::vector<std::int8_t> narrow;
+  for (int f : frets) narrow.push_back(static_cast<std::int8_t>(std::clamp(f, -1, 127)));
+  return narrow;
+}
+
+}  // namespace
+
+std::vector<int> FingersOf(const std::vector<int>& frets) {
+  if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
+  const Fingering fingering = AssignFingers(Narrow(frets));
+  return {fingering.Fingers().begin(), fingering.Fingers().end()};
+}
+
+std::vector<Barre> BarsOf(const std::vector<int>& frets) {
+  if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
+  const std::vector<std::int8_t> narrow = Narrow(frets);
+  return BarresOf(narrow, AssignFingers(narrow));
 }
 
 double BoxLayout::StringX(int string) const {
@@ -78,8 +70,11 @@ double BoxLayout::GridTop() const { return kTop + kMarkHeight; }
 double BoxLayout::GridBottom() const { return GridTop() + kRowHeight * kBoxFrets; }
 double BoxLayout::RowY(int fret) const { return GridTop() + kRowHeight * (fret - firstFret + 0.5); }
 double BoxLayout::MarkY() const { return kTop + kMarkHeight / 2; }
-double BoxLayout::OpenLabelY() const { return GridBottom() + kOpenLabelHeight / 2 + 1; }
-double BoxLayout::CaptionY() const { return GridBottom() + kOpenLabelHeight + kCaptionHeight / 2 + 1; }
+double BoxLayout::FingerY() const { return GridBottom() + kFingerHeight / 2 + 1; }
+double BoxLayout::OpenLabelY() const { return GridBottom() + kFingerHeight + kOpenLabelHeight / 2 + 1; }
+double BoxLayout::CaptionY() const {
+  return GridBottom() + kFingerHeight + kOpenLabelHeight + kCaptionHeight / 2 + 1;
+}
 
 BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style) {
   BoxLayout layout;
@@ -94,7 +89,7 @@ BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style) {
 
 QSizeF BoxSize(int strings) {
   return {2 * kSide + kStringGap * std::max(strings - 1, 0),
-          kTop + kMarkHeight + kRowHeight * kBoxFrets + kOpenLabelHeight + kCaptionHeight + kBottom};
+          kTop + kMarkHeight + kRowHeight * kBoxFrets + kFingerHeight + kOpenLabelHeight + kCaptionHeight + kBottom};
 }
 
 int BoxesThatFit(double width, int strings) {
@@ -136,7 +131,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
   }
 
   const int lastShown = b.firstFret + kBoxFrets - 1;
-  for (const FingerRun& run : BarsOf(box.frets)) {
+  for (const Barre& run : BarsOf(box.frets)) {
     if (run.fret < b.firstFret || run.fret > lastShown) continue;
     const double x0 = std::min(b.StringX(run.low), b.StringX(run.high)) - kDotRadius;
     const double x1 = std::max(b.StringX(run.low), b.StringX(run.high)) + kDotRadius;
@@ -145,6 +140,14 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
     painter.setBrush(theme.barre);
     painter.drawRoundedRect(QRectF(x0, y - kDotRadius * 0.8, x1 - x0, kDotRadius * 1.6), kDotRadius * 0.8,
                             kDotRadius * 0.8);
+  }
+
+  const std::vector<int> fingers = FingersOf(box.frets);
+  for (int s = 0; s < static_cast<int>(fingers.size()) && s < b.strings; ++s) {
+    if (fingers[s] > 0) {
+      PaintCentredText(painter, QPointF(b.StringX(s), b.FingerY()), std::to_string(fingers[s]), TextFont(11),
+                       theme.number);
+    }
   }
 
   std::vector<Dot> dots;

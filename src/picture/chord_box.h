@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/picture_data.h"
+#include "fretboard/hand.h"
 #include "fretboard/voicing.h"
 
 namespace quivanto::picture {
@@ -25,6 +26,7 @@ struct BoxLayout {
   double GridTop() const;     // the nut or the line above the first fret
   double GridBottom() const;
   double MarkY() const;       // where x and o stand
+  double FingerY() const;     // where the finger numbers stand
   double OpenLabelY() const;  // where an open string's label stands
   double CaptionY() const;    // the frets as text
   bool ShowsNut() const { return firstFret == 1; }
@@ -35,13 +37,16 @@ struct BoxLayout {
 //   FirstBoxFret({-1,3,2,0,1,0}) == 1, FirstBoxFret({-1,5,7,7,6,5}) == 5
 int FirstBoxFret(const std::vector<int>& frets);
 
-// The finger runs (FingerRuns) drawn as a bar: none while every pressed
-// string can have a finger of its own (four at most); beyond that, runs of
-// more than one pressed string become bars, the run at the lowest fret
-// first (the index finger), then those of most strings, until four fingers
-// suffice.  So 1 3 3 2 1 1 shows one bar, at fret 1, and 8 x 9 9 8 x none.
-//   BarsOf({1,3,3,2,1,1}) == {{fret 1, strings 0-5, pressed 3}}
-std::vector<FingerRun> BarsOf(const std::vector<int>& frets);
+// The fingers the box shows beneath it, low string first (AssignFingers:
+// 1-4, 0 open, -1 muted); empty for frets no hand holds.
+//   FingersOf({-1,3,2,0,1,0}) == {-1,3,2,0,1,0}
+std::vector<int> FingersOf(const std::vector<int>& frets);
+
+// The bars the box draws: exactly the barres the fingering lays, so never
+// across a muted or open string.  1 3 3 2 1 1 shows one bar, at fret 1 over
+// every string, and 8 x 9 9 8 x none.
+//   BarsOf({1,3,3,2,1,1}) == {{fret 1, strings 0-5, pressed 3, finger 1}}
+std::vector<Barre> BarsOf(const std::vector<int>& frets);
 
 // The layout of one box.  BoxLayoutOf(<six strings>, {}).width == 138
 BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style);

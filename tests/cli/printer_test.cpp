@@ -360,6 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NameOfAPackedWordThatIsNoFret", {"--name", "x3-010"}, "", "",
              "quivanto-print: --name: '-' in 'x3-010' is no fret (0 to 22, or x for a muted string)\n" + kUsageHint,
              2},
+        Case{"FingersWithoutVoicings", {"--fingers", "C"}, "", "",
+             "quivanto-print: --fingers needs --voicings\n" + kUsageHint, 2},
         Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "", kNoPlugin, 2},
         Case{"PictureMessagesBeforeThePlugin", {"--voicings", "2", "--picture", "c.png", "DscDorian", "H7"}, "", "",
              kDorianFound + kDorianNone + kFirstLetter + kNoPlugin, 2},
@@ -606,7 +608,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"InputLines", {"--voicings", "1"}, "C\r\nDscDorian\n\nH7\n", "C\n" + kCShape + "DscDorian\nH7\n",
              kDorianFound + kDorianNone + kFirstLetter, 1},
         Case{"BassHoldsATriadOnThreeStrings", {"--instrument", "bass", "--voicings", "1", "C"}, "",
-             "C\nx 3 2 0\t-- p1 M3 p5\n", "", 0}),
+             "C\nx 3 2 0\t-- p1 M3 p5\n", "", 0},
+        // The fingers: 1-4, 0 open, x muted, low string first.
+        Case{"FingersAsAThirdColumn", {"--voicings", "1", "--fingers", "C", "F"}, "",
+             "C\nx 3 2 0 1 0\t-- p1 M3 p5 p1 M3\tx 3 2 0 1 0\nF\n1 3 3 2 1 1\tp1 p5 p1 M3 p5 p1\t1 3 4 2 1 1\n", "",
+             0},
+        Case{"FingersOfInputLines", {"--voicings=1", "--fingers"}, "Am\n", "Am\nx 0 2 2 1 0\t-- p1 p5 p1 m3 p5\tx 0 2 3 1 0\n",
+             "", 0}),
     [](const auto& info) { return info.param.name; });
 
 // Whether the output of a run lists this voicing line.

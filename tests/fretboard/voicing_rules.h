@@ -2,12 +2,14 @@
 // tests and the fuzz target to hold the search against.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/harmony.h"
@@ -51,6 +53,69 @@ inline void ForEveryShape(int strings, int lastFret, const std::function<void(co
     if (s == strings) return;
     ++frets[s];
   }
+}
+
+// The lowest and highest fret pressed, 0 and 0 when none is.
+inline std::pair<int, int> FretsInUse(std::span<const std::int8_t> frets) {
+  int low = 0, high = 0;
+  for (std::int8_t f : frets) {
+    if (f <= 0) continue;
+    low = low == 0 ? f : std::min<int>(low, f);
+    high = std::max<int>(high, f);
+  }
+  return {low, high};
+}
+
+// The hand's conditions for two pressed strings a < b (low string first)
+// held by fingers fa and fb.
+inline bool PairFits(std::span<const std::int8_t> frets, int a, int fa, int b, int fb) {
+  const auto [low, high] = FretsInUse(frets);
+  const int ra = frets[a], rb = frets[b];
+  if (fa == fb) {
+    // One finger: one fret, every string between pressed at it or higher,
+    // and a barre only for the index at the lowest fret or finger 3 or 4 at
+    // the highest.
+    if (ra != rb) return false;
+    for (int t = a + 1; t < b; ++t) {
+      if (frets[t] < ra) return false;  // muted (-1), open or lower
+    }
+    return (fa == 1 && ra == low) || ((fa == 3 || fa == 4) && ra == high);
+  }
+  // Fingers in order: the higher finger on a fret no lower, and at the same
+  // fret nearer string 1 (a higher index).
+  return fa < fb ? ra <= rb : rb < ra;
+}
+
+// Whether fingers (1-4 for each pressed string) obey the hand.
+inline bool FingersFit(std::span<const std::int8_t> frets, std::span<const std::int8_t> fingers) {
+  for (std::size_t a = 0; a < frets.size(); ++a) {
+    if (frets[a] <= 0) continue;
+    if (fingers[a] < 1 || fingers[a] > 4) return false;
+    for (std::size_t b = a + 1; b < frets.size(); ++b) {
+      if (frets[b] > 0 && !PairFits(frets, static_cast<int>(a), fingers[a], static_cast<int>(b), fingers[b])) return false;
+    }
+  }
+  return true;
+}
+
+// Rule 7 read plainly: tries every finger, 1 to 4, for each pressed string.
+inline bool FourFingersHold(std::span<const std::int8_t> frets) {
+  std::vector<int> pressed;
+  for (std::size_t s = 0; s < frets.size(); ++s) {
+    if (frets[s] > 0) pressed.push_back(static_cast<int>(s));
+  }
+  std::vector<int> finger(frets.size(), 0);
+  std::function<bool(std::size_t)> place = [&](std::size_t i) {
+    if (i == pressed.size()) return true;
+    for (int f = 1; f <= 4; ++f) {
+      finger[pressed[i]] = f;
+      bool ok = true;
+      for (std::size_t j = 0; j < i && ok; ++j) ok = PairFits(frets, pressed[j], finger[pressed[j]], pressed[i], f);
+      if (ok && place(i + 1)) return true;
+    }
+    return false;
+  };
+  return place(0);
 }
 
 // The first rule (1-7) the frets break, 0 when none; assumes a well-formed query.
@@ -98,20 +163,8 @@ inline int ReferenceRule(std::span<const std::int8_t> frets, const VoicingQuery&
   int inner = 0;
   for (std::size_t s = sounding.front(); s <= sounding.back(); ++s) inner += frets[s] == kMuted;
   if (inner > 1) return 6;
-  // 7: a finger per run of strings at one fret, broken by an open or lower string.
-  int fingers = 0;
-  for (int fret = 1; fret <= 24; ++fret) {
-    bool inRun = false;
-    for (std::int8_t f : frets) {
-      if (f == fret) {
-        if (!inRun) ++fingers;
-        inRun = true;
-      } else if (f != kMuted && f < fret) {
-        inRun = false;
-      }
-    }
-  }
-  if (fingers > 4) return 7;
+  // 7: some choice of fingers 1-4 for the pressed strings holds them.
+  if (!testing::FourFingersHold(frets)) return 7;
   return 0;
 }
 

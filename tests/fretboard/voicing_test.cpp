@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/harmony.h"
+#include "fretboard/hand.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
 #include "test_bars.h"
@@ -83,13 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"span_3_passes", "C", "x 3 2 0 5 0", 0},
         RuleCase{"span_4_fails", "C", "x 3 5 0 1 0", 5},
         RuleCase{"open_strings_stay_out_of_the_span", "C", "8 10 10 9 8 0", 0},
-        RuleCase{"one_inner_mute_passes", "C", "8 x 10 9 8 8", 0},
+        RuleCase{"one_inner_mute_passes", "C", "x 3 x 0 1 0", 0},
         RuleCase{"two_inner_mutes_fail", "C", "8 x x 9 8 8", 6},
         RuleCase{"outer_mutes_do_not_count", "C", "x x 10 9 8 x", 0},
         RuleCase{"four_fingers_pass", "C7", "x 3 2 3 1 0", 0},
         RuleCase{"five_fingers_fail", "C7", "x 3 2 3 1 3", 7},
         RuleCase{"barre_under_higher_frets_is_one_finger", "F", "1 3 3 2 1 1", 0},
-        RuleCase{"muted_string_inside_a_run", "C7", "x 3 2 3 x 3", 0}),
+        RuleCase{"a_muted_string_ends_a_run_four_fingers_still_hold", "C7", "x 3 2 3 x 3", 0},
+        // The hand: a muted string ends a barre, fingers keep their order, and
+        // only the index at the lowest fret or finger 3 or 4 at the highest
+        // lie flat.
+        RuleCase{"barre_across_a_muted_string_fails", "C", "8 x 10 9 8 8", 7},
+        RuleCase{"index_behind_a_barre_crosses_fingers", "F#7", "2 1 2 3 2 2", 7},
+        RuleCase{"ring_finger_barre_at_the_top_fret", "Bb6", "x 1 3 3 3 3", 0},
+        RuleCase{"ring_finger_barre_below_the_top_fret_fails", "Bb7", "x 1 3 3 3 4", 7},
+        RuleCase{"index_and_little_finger_barres", "Abm", "4 2 1 1 4 4", 0},
+        RuleCase{"two_fingers_at_the_lowest_fret_in_order", "G7", "3 x 3 4 3 x", 0},
+        RuleCase{"the_A_shape_barre", "C", "x 3 5 5 5 3", 0},
+        RuleCase{"the_E_shape_barre", "C", "8 10 10 9 8 8", 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BrokenRuleTest, FretsThatDoNotFitTheQueryAreRefused) {
@@ -107,10 +119,16 @@ struct FingerCase {
   int fingers;
 };
 
-TEST(FingerRunsTest, CountsOneFingerPerRun) {
+// Barres wherever the rule allows them, and a muted, open or lower string
+// ending a run.
+TEST(FewestFingersTest, LaysEveryBarreTheHandAllows) {
   for (const auto& c : {FingerCase{"3 3 2 3 3 3", 3}, FingerCase{"x 3 2 0 1 0", 3}, FingerCase{"1 3 3 2 1 1", 3},
-                        FingerCase{"x 3 x 3 x 3", 1}, FingerCase{"x 3 2 3 1 3", 5}, FingerCase{"0 0 0 0 0 0", 0}}) {
-    EXPECT_EQ(static_cast<int>(FingerRuns(ShapeOf(c.frets)).size()), c.fingers) << c.frets;
+                        FingerCase{"x 3 x 3 x 3", 3}, FingerCase{"x 3 2 3 1 3", 5}, FingerCase{"0 0 0 0 0 0", 0},
+                        FingerCase{"x 3 5 5 5 3", 2}, FingerCase{"8 x 10 9 8 8", 5}, FingerCase{"2 1 2 3 2 2", 5},
+                        FingerCase{"4 2 1 1 4 4", 4}, FingerCase{"3 x 3 4 3 x", 4}, FingerCase{"1 3 0 3 1 1", 5}}) {
+    EXPECT_EQ(FewestFingers(ShapeOf(c.frets)), c.fingers) << c.frets;
+    EXPECT_EQ(HandHolds(ShapeOf(c.frets)), c.fingers <= 4) << c.frets;
+    EXPECT_EQ(testing::FourFingersHold(ShapeOf(c.frets)), c.fingers <= 4) << c.frets;
   }
 }
 
@@ -290,9 +308,9 @@ TEST(FindVoicingsTest, CostOfTheOpenC) {
   // Closed shapes: no open-string term, the bass at the position.
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 5 5 5 3"), {Bar("C"), ChordFifth("C"), kGuitar}), 79);
   EXPECT_EQ(VoicingCost(ShapeOf("8 10 10 9 8 8"), {Bar("C"), ChordFifth("C"), kGuitar}), 130);
-  // Reaching a fret below the bass (3) and one open string (4) on top of
-  // 12 + 20 + 3 x 4 fingers + 5 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("2 1 2 3 2 0"), {Bar("F#7"), ChordFifth("F#7"), kGuitar}), 56);
+  // Reaching two frets below the bass (6) on top of 12 + 20 + 3 x 4 fingers
+  // + 12 for the muted low string + 5 for the barre.
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 1 3 1 2"), {Bar("Cm7b5"), ChordFifth("Cm7b5"), kGuitar}), 67);
   // No string sounds: six outer mutes.
   EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), {Bar("C"), ChordFifth("C"), kGuitar}), 72);
   EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), {Bar("C"), ChordFifth("C"), kGuitar}), 0);

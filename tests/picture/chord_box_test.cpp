@@ -25,23 +25,25 @@ struct BoxCase {
   std::vector<int> frets;  // low string first
   int firstFret;
   std::vector<Bar> bars;
+  const char* fingers;  // beneath the box, low string first, "x" muted, "0" open
   bool leftHanded = false;
   std::vector<int> pitches = {40, 45, 50, 55, 59, 64};
 };
 void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
 
 const BoxCase kBoxes[] = {
-    {"OpenShape", "C", {-1, 3, 2, 0, 1, 0}, 1, {}},
-    {"Barre", "F", {1, 3, 3, 2, 1, 1}, 1, {{1, 0, 5}}},
-    {"MutedInnerString", "C", {-1, 3, -1, 0, 1, 0}, 1, {}},
-    // A muted string does not break a finger's run.
-    {"BarreOverAMutedString", "C", {8, -1, 10, 9, 8, 8}, 8, {{8, 0, 5}}},
-    {"FourNotesNeedNoBar", "CM7", {8, -1, 9, 9, 8, -1}, 8, {}},
-    {"AboveFretOne", "D", {-1, 5, 7, 7, 7, 5}, 5, {{5, 1, 5}}},
-    {"AboveFretOneBarre", "C", {8, 10, 10, 9, 8, 8}, 8, {{8, 0, 5}}},
-    {"LeftHanded", "C", {-1, 3, 2, 0, 1, 0}, 1, {}, true},
-    {"LeftHandedBarre", "F", {1, 3, 3, 2, 1, 1}, 1, {{1, 0, 5}}, true},
-    {"FourStrings", "C", {-1, 3, 2, 0}, 1, {}, false, {28, 33, 38, 43}},
+    {"OpenShape", "C", {-1, 3, 2, 0, 1, 0}, 1, {}, "x 3 2 0 1 0"},
+    {"Barre", "F", {1, 3, 3, 2, 1, 1}, 1, {{1, 0, 5}}, "1 3 4 2 1 1"},
+    {"MutedInnerString", "C", {-1, 3, -1, 0, 1, 0}, 1, {}, "x 3 x 0 1 0"},
+    // A muted string ends a barre: each string at fret 3 has a finger of its own.
+    {"NoBarOverAMutedString", "G7", {3, -1, 3, 4, 3, -1}, 1, {}, "1 x 2 4 3 x"},
+    {"IndexAndLittleFingerBars", "Abm", {4, 2, 1, 1, 4, 4}, 1, {{1, 2, 3}, {4, 4, 5}}, "3 2 1 1 4 4"},
+    {"FourNotesNeedNoBar", "CM7", {8, -1, 9, 9, 8, -1}, 8, {}, "1 x 3 4 2 x"},
+    {"AboveFretOne", "D", {-1, 5, 7, 7, 7, 5}, 5, {{5, 1, 5}}, "x 1 2 3 4 1"},
+    {"AboveFretOneBarre", "C", {8, 10, 10, 9, 8, 8}, 8, {{8, 0, 5}}, "1 3 4 2 1 1"},
+    {"LeftHanded", "C", {-1, 3, 2, 0, 1, 0}, 1, {}, "x 3 2 0 1 0", true},
+    {"LeftHandedBarre", "F", {1, 3, 3, 2, 1, 1}, 1, {{1, 0, 5}}, "1 3 4 2 1 1", true},
+    {"FourStrings", "C", {-1, 3, 2, 0}, 1, {}, "x 3 2 0", false, {28, 33, 38, 43}},
 };
 
 class ChordBoxTest : public ::testing::TestWithParam<BoxCase> {
@@ -100,7 +102,10 @@ TEST_P(ChordBoxTest, WindowStartsAtTheLowestFretOrAtTheNut) {
   const QColor aboveGrid = testing::PixelAt(image, middle, layout.GridTop() - 1.5);
   EXPECT_EQ(aboveGrid == picture::ThemeOf(style).page, c.firstFret != 1);
 
-  const auto numbers = testing::Named(texts, std::to_string(c.firstFret));
+  std::vector<SvgText> numbers;
+  for (const SvgText& t : testing::Named(texts, std::to_string(c.firstFret))) {
+    if (t.y < layout.GridBottom()) numbers.push_back(t);  // not a finger beneath
+  }
   if (c.firstFret == 1) {
     EXPECT_TRUE(numbers.empty());
     return;
@@ -138,15 +143,22 @@ TEST_P(ChordBoxTest, EachPressedStringHasOneLabelOnItsFret) {
     if (c.frets[s] == 0) expectedOpen[s] = box.labels[s];
   }
   std::string caption;
+  std::vector<std::string> fingers(c.frets.size(), "");
   for (const SvgText& t : texts) {
-    if (t.text == "x" || t.text == "o" || t.text == std::to_string(c.firstFret)) continue;
-    if (t.y > layout.GridBottom() + 20) {
+    if (t.text == "x" || t.text == "o") continue;
+    if (t.y < layout.GridBottom() && t.text == std::to_string(c.firstFret)) continue;
+    if (t.y > layout.CaptionY() - 6) {
       caption = t.text;
       continue;
     }
     const int string = StringUnder(t, 5);
-    if (t.y > layout.GridBottom()) {
+    if (t.y > layout.OpenLabelY() - 6) {
       foundOpen[string] = t.text;
+      continue;
+    }
+    if (t.y > layout.GridBottom()) {
+      EXPECT_TRUE(fingers[string].empty()) << "second finger on string " << string;
+      fingers[string] = t.text;
       continue;
     }
     const int fret = c.firstFret + static_cast<int>(std::floor((t.y - layout.GridTop()) / 22));
@@ -158,6 +170,12 @@ TEST_P(ChordBoxTest, EachPressedStringHasOneLabelOnItsFret) {
   std::string frets;
   for (int f : c.frets) frets += (frets.empty() ? "" : " ") + (f < 0 ? std::string("x") : std::to_string(f));
   EXPECT_EQ(caption, frets);
+  // The fingers beneath, in line with the pressed strings only.
+  std::string shown;
+  for (std::size_t s = 0; s < c.frets.size(); ++s) {
+    shown += (s == 0 ? "" : " ") + (c.frets[s] < 0 ? std::string("x") : c.frets[s] == 0 ? std::string("0") : fingers[s]);
+  }
+  EXPECT_EQ(shown, c.fingers);
 }
 
 // Between two neighbouring strings on a fret's row the board shows, unless
@@ -199,8 +217,9 @@ TEST(ChordBoxLayoutTest, FirstFretFollowsTheLowestFrettedNote) {
   for (const Case& c : cases) EXPECT_EQ(picture::FirstBoxFret(c.frets), c.first) << ::testing::PrintToString(c.frets);
 }
 
-// Runs written fret:low-high, strings low string first.
-TEST(ChordBoxLayoutTest, BarsLieWhereTheIndexFingerOrTheFourthFingerNeedsThem) {
+// Bars written fret:low-high, strings low string first: exactly the barres
+// the fingering lays, none for frets no hand holds.
+TEST(ChordBoxLayoutTest, BarsLieWhereTheFingeringLaysABarre) {
   struct Case {
     std::vector<int> frets;
     std::string bars;
@@ -210,18 +229,21 @@ TEST(ChordBoxLayoutTest, BarsLieWhereTheIndexFingerOrTheFourthFingerNeedsThem) {
       {{-1, 3, 2, 0, 1, 0}, ""},
       {{-1, 5, 7, 7, 7, 5}, "5:1-5"},
       {{5, 7, 7, 6, 5, 5}, "5:0-5"},
-      {{8, -1, 10, 9, 8, 8}, "8:0-5"},
+      {{8, -1, 10, 9, 8, 8}, ""},         // no hand holds it
+      {{3, -1, 3, 4, 3, -1}, ""},         // a muted string ends the run
       {{3, 3, 0, 0, 3, 3}, ""},           // a finger each
       {{-1, -1, 5, 5, 5, 5}, ""},
-      {{1, 3, 3, 3, 2, 4}, "3:1-3"},      // the index holds one string only
+      {{1, 3, 3, 3, 2, 4}, ""},           // a barre at fret 3 would lie below the top
       {{1, 1, 3, 3, 3, 3}, "1:0-1 3:2-5"},
+      {{4, 2, 1, 1, 4, 4}, "1:2-3 4:4-5"},
+      {{-1, 1, 3, 3, 3, 3}, "3:2-5"},     // the ring finger at the top fret
       {{1, 1, 1, 1, 1, 1}, "1:0-5"},
       {{-1, -1, -1, -1, -1, -1}, ""},
       {{2, 2, 2, 2, 2}, "2:0-4"},
   };
   for (const Case& c : cases) {
     std::string bars;
-    for (const FingerRun& run : picture::BarsOf(c.frets)) {
+    for (const Barre& run : picture::BarsOf(c.frets)) {
       bars += (bars.empty() ? "" : " ") + std::to_string(run.fret) + ":" + std::to_string(run.low) + "-" +
               std::to_string(run.high);
     }

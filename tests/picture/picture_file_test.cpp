@@ -137,7 +137,7 @@ TEST(PictureFileTest, PngHasTheLogicalSizeTimesTheScale) {
       {"NeckAtOneAndAHalf", {testing::SixStringChord("C")}, 1.5, 1317, 336},
       {"TwoNecks", {testing::SixStringChord("C"), testing::SixStringChord("Abm/G7")}, 1, 878, 224 + 16 + 224},
       // Six boxes of 138 fit under the neck; the seventh starts a second line.
-      {"NeckWithTwoLinesOfBoxes", {withBoxes}, 1, 878, 224 + 2 * 174},
+      {"NeckWithTwoLinesOfBoxes", {withBoxes}, 1, 878, 224 + 2 * 190},
       {"NeckWithTheNoVoicingLine", {noVoicing}, 2, 1756, 2 * (224 + 28)},
   };
   for (const Case& c : cases) {
@@ -179,7 +179,7 @@ TEST(PictureFileTest, RsvgConvertReadsTheSvgSilently) {
                                 dir / "err" + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadBytes(dir / "err"), "");
-    EXPECT_EQ(QImage(QString::fromStdString(dir / "x.png")).size(), QSize(878, 224 + 174));
+    EXPECT_EQ(QImage(QString::fromStdString(dir / "x.png")).size(), QSize(878, 224 + 190));
   }
 }
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fretboard/hand.h"
+#include "voicing_rules.h"
+
+namespace quivanto {
+namespace {
+
+using testing::ShapeOf;
+
+struct FingeringCase {
+  std::string name;
+  std::string frets;
+  std::string fingers;  // FingerText
+  int barres;
+};
+
+void PrintTo(const FingeringCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+
+class FingeringTest : public ::testing::TestWithParam<FingeringCase> {};
+
+TEST_P(FingeringTest, GivesTheFingersPlayersUse) {
+  const auto& c = GetParam();
+  const std::vector<std::int8_t> frets = ShapeOf(c.frets);
+  const Fingering f = AssignFingers(frets);
+  ASSERT_TRUE(f.held);
+  EXPECT_EQ(FingerText(f), c.fingers);
+  EXPECT_EQ(f.barres, c.barres);
+  EXPECT_EQ(static_cast<int>(BarresOf(frets, f).size()), c.barres);
+  EXPECT_TRUE(testing::FingersFit(frets, f.Fingers()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapesEveryGuitaristKnows, FingeringTest,
+    ::testing::Values(
+        FingeringCase{"C", "x 3 2 0 1 0", "x 3 2 0 1 0", 0}, FingeringCase{"A", "x 0 2 2 2 0", "x 0 1 2 3 0", 0},
+        FingeringCase{"G", "3 2 0 0 0 3", "2 1 0 0 0 3", 0}, FingeringCase{"E", "0 2 2 1 0 0", "0 2 3 1 0 0", 0},
+        FingeringCase{"D", "x x 0 2 3 2", "x x 0 1 3 2", 0}, FingeringCase{"Am", "x 0 2 2 1 0", "x 0 2 3 1 0", 0},
+        FingeringCase{"Dm", "x x 0 2 3 1", "x x 0 2 3 1", 0}, FingeringCase{"C7", "x 3 2 3 1 0", "x 3 2 4 1 0", 0},
+        FingeringCase{"G7", "3 2 0 0 0 1", "3 2 0 0 0 1", 0}, FingeringCase{"E7", "0 2 0 1 0 0", "0 2 0 1 0 0", 0},
+        FingeringCase{"B7", "x 2 1 2 0 2", "x 2 1 3 0 4", 0},
+        // With open strings ringing the hand stays at the nut: a finger per fret.
+        FingeringCase{"Em_at_the_nut", "0 2 2 0 0 0", "0 2 3 0 0 0", 0},
+        FingeringCase{"A7_at_the_nut", "x 0 2 0 2 0", "x 0 2 0 3 0", 0},
+        FingeringCase{"Cmaj7_keeps_the_C_shape", "x 3 2 0 0 0", "x 3 2 0 0 0", 0},
+        // Barres: the index where four fingers need it, or where it lies flat anyway.
+        FingeringCase{"F_barre", "1 3 3 2 1 1", "1 3 4 2 1 1", 1},
+        FingeringCase{"Gm_barre", "3 5 5 3 3 3", "1 3 4 1 1 1", 1},
+        FingeringCase{"Bm_A_shape", "x 2 4 4 3 2", "x 1 3 4 2 1", 1},
+        FingeringCase{"C_A_shape", "x 3 5 5 5 3", "x 1 2 3 4 1", 1},
+        FingeringCase{"F_sharp_7_barre", "2 4 2 3 2 2", "1 3 1 2 1 1", 1},
+        FingeringCase{"Bm7_A_shape", "x 2 4 2 3 2", "x 1 3 1 2 1", 1},
+        FingeringCase{"Cmaj7_on_the_D_string", "x x 10 12 12 12", "x x 1 2 3 4", 0},
+        FingeringCase{"index_barre_below_a_higher_fret", "x x 5 5 5 8", "x x 1 1 1 4", 1},
+        // Fingers 3 and 4 lie flat only at the highest fret.
+        FingeringCase{"Bb6_ring_barre", "x 1 3 3 3 3", "x 1 3 3 3 3", 1},
+        FingeringCase{"Abm_index_and_little_barres", "4 2 1 1 4 4", "3 2 1 1 4 4", 2},
+        FingeringCase{"no_barre_across_a_muted_string", "3 x 3 4 3 x", "1 x 2 4 3 x", 0},
+        FingeringCase{"Cm7b5_no_barre_one_fret_apart", "x 3 4 3 4 x", "x 1 3 2 4 x", 0},
+        FingeringCase{"little_finger_on_string_1_above_a_barre", "5 5 5 5 5 7", "1 1 1 1 1 4", 1},
+        FingeringCase{"open_strings_only", "0 0 0 0 0 0", "0 0 0 0 0 0", 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FingeringTest, NoHandHoldsWhatTheRuleRefuses) {
+  for (const char* frets : {"2 1 2 3 2 2", "8 x 10 9 8 8", "x 3 2 3 1 3", "x 1 3 3 3 4"}) {
+    const Fingering f = AssignFingers(ShapeOf(frets));
+    EXPECT_FALSE(f.held) << frets;
+    EXPECT_EQ(FingerText(f), "") << frets;
+    EXPECT_TRUE(BarresOf(ShapeOf(frets), f).empty()) << frets;
+  }
+}
+
+TEST(BarresOfTest, SpansTheStringsOfOneFingerAtItsFret) {
+  const std::vector<std::int8_t> frets = ShapeOf("4 2 1 1 4 4");
+  const std::vector<Barre> barres = BarresOf(frets, AssignFingers(frets));
+  ASSERT_EQ(barres.size(), 2u);
+  EXPECT_EQ((std::vector<int>{barres[0].fret, barres[0].low, barres[0].high, barres[0].pressed, barres[0].finger}),
+            (std::vector<int>{1, 2, 3, 2, 1}));
+  EXPECT_EQ((std::vector<int>{barres[1].fret, barres[1].low, barres[1].high, barres[1].pressed, barres[1].finger}),
+            (std::vector<int>{4, 4, 5, 2, 4}));
+}
+
+// Every shape of five frets on six strings: a fingering exactly when the
+// plain reading of the rule finds one, and then one that obeys it.
+TEST(FingeringTest, AgreesWithThePlainRuleOnEveryShape) {
+  int held = 0;
+  testing::ForEveryShape(6, 5, [&](const std::vector<std::int8_t>& frets) {
+    const Fingering f = AssignFingers(frets);
+    const bool plain = testing::FourFingersHold(frets);
+    ASSERT_EQ(f.held, plain) << testing::ShapeText(frets);
+    ASSERT_EQ(HandHolds(frets), plain) << testing::ShapeText(frets);
+    if (!plain) return;
+    ++held;
+    ASSERT_TRUE(testing::FingersFit(frets, f.Fingers())) << testing::ShapeText(frets) << ": " << FingerText(f);
+    ASSERT_LE(FewestFingers(frets), f.used) << testing::ShapeText(frets);
+  });
+  EXPECT_GT(held, 0);
+}
+
+}  // namespace
+}  // namespace quivanto
