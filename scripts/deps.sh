@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic)
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils groff-base librsvg2-bin)
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils groff-base librsvg2-bin poppler-utils)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 # bench/run: the printer pinned to one core; node and npm for tonal, unless
 # some node (such as one with its own npm) is there already.

@@ -28,15 +28,23 @@ struct ChordPicture {
   std::string noBoxes;                 // UTF-8 line shown when withBoxes and no box
 };
 
+enum class Paper { kA4, kLetter };
+
 struct PictureStyle {
   bool dark = false;        // the window's colours, else a light page
   bool leftHanded = false;  // fret 0 at the right, boxes with the low string on the right
   double scale = 2.0;       // PNG pixels per unit, above 0 and at most kMaxPictureScale
+  bool necks = true;        // false: boxes only, several chords to a row
+  Paper paper = Paper::kA4; // the pages of a PDF
 };
 
 inline constexpr double kMaxPictureScale = 8;
 
-enum class PictureFormat { kUnknown, kSvg, kPng };
+// A PNG or SVG is one picture: taller than this many pixels at its scale it
+// is refused (a PDF takes any length on pages).
+inline constexpr int kMaxPictureHeight = 16384;
+
+enum class PictureFormat { kUnknown, kSvg, kPng, kPdf };
 
 // The format a file name's ending chooses, in any letter case; the printer
 // checks its --picture with the rule the drawing writes by.
@@ -45,6 +53,7 @@ inline PictureFormat PictureFormatOf(std::string_view path) {
   const std::string ending = AsciiLower(path.substr(path.size() < 4 ? 0 : path.size() - 4));
   if (ending == ".svg") return PictureFormat::kSvg;
   if (ending == ".png") return PictureFormat::kPng;
+  if (ending == ".pdf") return PictureFormat::kPdf;
   return PictureFormat::kUnknown;
 }
 

@@ -40,7 +40,10 @@ const char kPrinterHelp[] =
     "  --name              name the chord of each shape FRETS, low string first\n"
     "                      (x32010 or 'x 3 2 0 1 0'), simplest reading first\n"
     "  --fingers           a third column with the voicings: each string's finger\n"
-    "  --picture FILE      draw the chords (and voicings) to FILE, .svg or .png\n"
+    "  --picture FILE      draw the chords (and voicings) to FILE, .pdf, .svg or .png;\n"
+    "                      a .pdf has pages\n"
+    "  --no-neck           pictures of the chord boxes only, several chords to a row\n"
+    "  --paper a4|letter   the pages of a .pdf picture (default a4)\n"
     "  --dark              pictures in the window's dark colours\n"
     "  --scale F           pixels per unit of a .png picture, 0.5 to 8 (default 2)\n"
     "  --song FILE         print the songs of a ChordPro or chords-over-words file\n"
@@ -96,8 +99,8 @@ std::string ParseTuning(std::string_view notes, PrinterOptions& o) {
 
 enum class Option {
   kBar, kTranspose, kNotation, kScales, kTuningFile, kTuning, kInstrument, kFrets, kLeftHanded, kVoicings,
-  kInversions, kFingers, kName, kPicture, kDark, kScale, kSound, kListScales, kListInstruments, kHelp, kVersion, kSong,
-  kChordPro, kCapo
+  kInversions, kFingers, kName, kPicture, kNoNeck, kPaper, kDark, kScale, kSound, kListScales, kListInstruments, kHelp,
+  kVersion, kSong, kChordPro, kCapo
 };
 
 struct OptionName {
@@ -121,6 +124,8 @@ constexpr OptionName kOptions[] = {
     {"--name", Option::kName, false},
     {"--fingers", Option::kFingers, false},
     {"--picture", Option::kPicture, true},
+    {"--no-neck", Option::kNoNeck, false},
+    {"--paper", Option::kPaper, true},
     {"--dark", Option::kDark, false},
     {"--scale", Option::kScale, true},
     {"--sound", Option::kSound, true},
@@ -157,6 +162,13 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
       const auto n = ParseWholeNumber(value);
       if (!n || *n < 0 || *n > 12) return "--capo: '" + value + "' is not a fret from 0 to 12";
       o.capo = static_cast<int>(*n);
+      break;
+    }
+    case Option::kNoNeck: o.noNeck = true; break;
+    case Option::kPaper: {
+      const std::string paper = AsciiLower(value);
+      if (paper != "a4" && paper != "letter") return "--paper: '" + value + "' is not a4 or letter";
+      o.paper = paper == "a4" ? Paper::kA4 : Paper::kLetter;
       break;
     }
     case Option::kScales:
@@ -197,7 +209,7 @@ std::string Apply(Option option, const std::string& value, PrinterOptions& o) {
     }
     case Option::kPicture:
       if (PictureFormatOf(value) == PictureFormat::kUnknown) {
-        return "--picture: '" + value + "' does not end in .svg or .png, the formats it writes";
+        return "--picture: '" + value + "' does not end in .pdf, .svg or .png, the formats it writes";
       }
       o.picture = value;
       break;
@@ -235,6 +247,8 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.song && !o.chords.empty()) return "--song takes no chord texts";
   if (o.song && (o.barOnly || o.voicings > 0)) return "--song excludes --bar and --voicings";
   if (o.chordPro && o.picture) return "--chordpro and --picture exclude each other";
+  if (o.noNeck && !o.picture) return "--no-neck needs --picture";
+  if (o.paper && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPdf)) return "--paper needs --picture with a .pdf file";
   if (o.scale && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPng)) return "--scale needs --picture with a .png file";
   return "";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/picture_data.h"
 #include "engine/notation.h"
 #include "fretboard/diagram.h"
 #include "fretboard/open_strings.h"
@@ -32,7 +33,9 @@ struct PrinterOptions {
   bool inversions = false;                // --inversions
   bool name = false;                      // --name: the arguments or input lines are shapes
   bool fingers = false;                   // --fingers
-  std::optional<std::string> picture;     // --picture FILE, ending in .svg or .png
+  std::optional<std::string> picture;     // --picture FILE, ending in .pdf, .svg or .png
+  bool noNeck = false;                    // --no-neck
+  std::optional<Paper> paper;             // --paper a4|letter
   bool dark = false;                      // --dark
   std::optional<double> scale;            // --scale F
   std::optional<std::string> sound;       // --sound FILE, ending in .wav

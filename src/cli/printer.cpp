@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <istream>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <ostream>
 
 #include "cli/options.h"
@@ -87,23 +89,35 @@ bool LoadLines(const std::optional<std::string>& named, std::string_view name, s
   return true;
 }
 
+// Calls `f` with the arguments; false when `f` returns false, to stop there.
+template <typename F, typename... Args>
+bool GoesOn(F& f, const Args&... args) {
+  if constexpr (std::is_same_v<std::invoke_result_t<F&, const Args&...>, bool>) {
+    return f(args...);
+  } else {
+    f(args...);
+    return true;
+  }
+}
+
 // Calls `line` with every chord text of the input and its line number: LF
 // ends a line, a CR before it is dropped, empty and blank-only lines are
 // skipped.  Reads what is there without waiting for a full block, so that
-// typed lines answer at once.
+// typed lines answer at once.  A `line` that returns false stops the reading.
 template <typename Line>
 void ForEachNumberedLine(std::istream& in, Line line) {
   std::size_t number = 0;
+  bool going = true;
   const auto handle = [&](std::string_view text) {
     ++number;
-    if (ChordOfInputLine(text)) line(text, number);
+    if (going && ChordOfInputLine(text)) going = GoesOn(line, text, number);
   };
   std::streambuf* sb = in.rdbuf();
   if (sb == nullptr) return;
   std::string pending;
   std::size_t scanned = 0;  // pending holds no LF before this
   char block[kFlushAt];
-  for (;;) {
+  while (going) {
     std::streamsize avail = sb->in_avail();
     if (avail <= 0) {
       if (sb->sgetc() == std::char_traits<char>::eof()) break;
@@ -120,12 +134,12 @@ void ForEachNumberedLine(std::istream& in, Line line) {
     pending.erase(0, start);
     scanned = pending.size();
   }
-  if (!pending.empty()) handle(pending);
+  if (going && !pending.empty()) handle(pending);
 }
 
 template <typename Line>
 void ForEachInputLine(std::istream& in, Line line) {
-  ForEachNumberedLine(in, [&](std::string_view text, std::size_t) { line(text); });
+  ForEachNumberedLine(in, [&](std::string_view text, std::size_t) { return GoesOn(line, text); });
 }
 
 // The presets of Instruments.txt, found by the lookup.  A bad line is
@@ -223,39 +237,55 @@ bool SetStrings(const PrinterOptions& o, const Instrument* preset, const Printer
 }
 
 // Calls `chord` for every chord text: the arguments, else the input's lines.
+// A `chord` that returns false stops there.
 template <typename Chord>
 void ForEachChord(const PrinterOptions& o, std::istream& in, Chord chord) {
   if (!o.chords.empty()) {
-    for (const std::string& text : o.chords) chord(text);
+    for (const std::string& text : o.chords) {
+      if (!GoesOn(chord, text)) return;
+    }
   } else {
     ForEachInputLine(in, chord);
   }
 }
 
-// Every chord text's picture, written through the plugin at the end.
+// Every chord text's picture, drawn through the plugin as it comes: a PDF
+// gets its pages at once, a PNG or SVG too tall is refused at the chord that
+// makes it so.  The file is opened at the first chord text, and a file that
+// cannot be opened stops the run there.
 int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
                  const PrinterEnvironment& env) {
-  PictureRequest request;
-  request.path = *o.picture;
-  request.style.dark = o.dark;
-  request.style.leftHanded = o.leftHanded;
-  if (o.scale) request.style.scale = *o.scale;
+  PictureStyle style;
+  style.dark = o.dark;
+  style.leftHanded = o.leftHanded;
+  style.necks = !o.noNeck;
+  if (o.scale) style.scale = *o.scale;
+  if (o.paper) style.paper = *o.paper;
+  const std::string& path = *o.picture;
+  std::unique_ptr<PictureFile> file;
+  std::string error;
+  bool failed = false;
   int status = kExitOk;
   ChordPrinter printer(job);
+  ChordPicture picture;
   std::string messages;
-  ForEachChord(o, in, [&](std::string_view chord) {
-    request.chords.emplace_back();
-    if (printer.AppendPicture(chord, request.chords.back(), messages)) status = kExitChordError;
-    err << messages;
-    messages.clear();
-  });
-  if (request.chords.empty()) {
+  const auto draw = [&](std::string_view chord) {
+    if (!file) file = OpenPicture(path, style, env.data.executableDir, error);
+    if (file) {
+      if (printer.AppendPicture(chord, picture, messages)) status = kExitChordError;
+      err << messages;
+      messages.clear();
+    }
+    failed = !file || !file->AddChord(picture, error);
+    return !failed;
+  };
+  ForEachChord(o, in, draw);
+  if (!file && !failed) {
     // An empty picture would look like a drawing that failed.
-    err << kProgram << "no chord text to draw into " << request.path << '\n';
+    err << kProgram << "no chord text to draw into " << path << '\n';
     return kExitUsage;
   }
-  std::string error;
-  if (!WritePicture(request, env.data.executableDir, error)) {
+  if (failed || !file->Finish(error)) {
     err << kProgram << error << '\n';
     return kExitUsage;
   }
@@ -385,6 +415,8 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
   job.barOnly = o.barOnly;
   job.voicings = o.voicings;
+  // Boxes only: the best voicing of each chord unless more are asked for.
+  if (o.noNeck && job.voicings == 0) job.voicings = 1;
   job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   job.fingers = o.fingers;
   SetTranspose(o.transpose, job);

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace quivanto {
 
@@ -73,64 +76,63 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Writes over the file itself, so that every name of it (hard links) and its
-// owner stay.  The room is taken first, so that a full disk or a size limit
-// fails before a byte of the old picture changes.  0 or an errno.
-int WriteInPlace(const std::string& target, std::string_view bytes) {
+// An unnamed file for the bytes of a file written in place, until they are
+// all there; -1 with errno.
+int SpoolFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string pattern = std::string(folder != nullptr && *folder == '/' ? folder : "/tmp") + "/.quivanto-XXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(pattern.c_str());
+  return fd;
+}
+
+// Copies what `from` holds over the file itself, so that every name of it
+// (hard links) and its owner stay.  The room is taken first, so that a full
+// disk or a size limit fails before a byte of the old picture changes.  0 or
+// an errno.
+int CopyInPlace(int from, const std::string& target) {
+  struct stat info {};
+  if (fstat(from, &info) != 0) return errno;
+  const off_t size = info.st_size;
   const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const off_t size = static_cast<off_t>(bytes.size());
   int code = 0;
   if (size > 0 && fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP) code = errno;
-  if (code == 0 && !(WriteAll(fd, bytes) && ftruncate(fd, size) == 0 && fsync(fd) == 0)) code = errno;
+  std::vector<char> block(1 << 16);
+  for (off_t at = 0; code == 0 && at < size;) {
+    const ssize_t n = pread(from, block.data(), std::min<off_t>(static_cast<off_t>(block.size()), size - at), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      code = n < 0 ? errno : EIO;
+    } else if (!WriteAll(fd, std::string_view(block.data(), static_cast<std::size_t>(n)))) {
+      code = errno;
+    }
+    at += n > 0 ? n : 0;
+  }
+  if (code == 0 && !(ftruncate(fd, size) == 0 && fsync(fd) == 0)) code = errno;
   if (close(fd) != 0 && code == 0) code = errno;
   return code;
 }
 
-// A new file beside the target, renamed over it; 0, an errno, or -1 when an
-// existing file cannot be replaced by one of the same owner and group.
-int WriteBesideAndRename(const std::string& target, const struct stat* existing, std::string_view bytes) {
-  std::string temporary;
-  const int fd = CreateBeside(target, temporary);
-  // A folder closed to us still lets us write a file we may write.
-  if (fd < 0) return errno == EACCES && existing != nullptr ? -1 : errno;
-  int code = 0;
-  if (existing != nullptr && (fchown(fd, existing->st_uid, existing->st_gid) != 0 ||
-                              fchmod(fd, existing->st_mode & 07777) != 0)) {
-    code = -1;
-  }
-  // A new file gets 0666 less the umask.
-  if (code == 0 && !(WriteAll(fd, bytes) && fsync(fd) == 0)) code = errno;
-  if (close(fd) != 0 && code == 0) code = errno;
-  if (code == 0 && rename(temporary.c_str(), target.c_str()) != 0) code = errno;
-  // A sticky folder lets only the file's owner replace it.
-  if (code == EPERM && existing != nullptr) code = -1;
-  if (code != 0) {
-    unlink(temporary.c_str());
-    return code;
-  }
-  // The rename itself lasts once the folder is synced.
-  const int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
-  return 0;
-}
-
 }  // namespace
 
-bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error) {
-  const auto fail = [&](int code) {
-    error = path + ": cannot write: " + std::strerror(code);
-    return false;
-  };
-  std::string target;
-  if (!FollowLinks(path, target)) return fail(errno);
+WholeFile::~WholeFile() {
+  if (fd_ >= 0) close(fd_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool WholeFile::Fail(int code, std::string& error) {
+  error = path_ + ": cannot write: " + std::strerror(code);
+  return false;
+}
+
+bool WholeFile::Open(const std::string& path, std::string& error) {
+  path_ = path;
+  if (!FollowLinks(path, target_)) return Fail(errno, error);
   struct stat existing {};
-  const bool exists = stat(target.c_str(), &existing) == 0;
-  if (!exists && errno != ENOENT) return fail(errno);
-  if (exists && S_ISDIR(existing.st_mode)) return fail(EISDIR);
+  const bool exists = stat(target_.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return Fail(errno, error);
+  if (exists && S_ISDIR(existing.st_mode)) return Fail(EISDIR, error);
   // A rename would replace a device or a fifo rather than write to it.
   if (exists && !S_ISREG(existing.st_mode)) {
     error = path + ": cannot write: not a regular file";
@@ -138,13 +140,69 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string
   }
   // Whoever may not write the file may not replace it either, though the
   // folder would let a rename do so.
-  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return fail(errno);
+  if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno, error);
+  replaces_ = exists;
 
-  // A file of several names, or one the rename could not give back to its
-  // owner, is written in place.
-  int code = exists && existing.st_nlink > 1 ? -1 : WriteBesideAndRename(target, exists ? &existing : nullptr, bytes);
-  if (code == -1) code = WriteInPlace(target, bytes);
-  return code == 0 || fail(code);
+  // A file of several names, one the rename could not give back to its
+  // owner and group, and one in a folder closed to us (which still lets us
+  // write a file we may write) are written in place.
+  inPlace_ = exists && existing.st_nlink > 1;
+  if (!inPlace_) {
+    fd_ = CreateBeside(target_, temporary_);
+    if (fd_ < 0) {
+      temporary_.clear();
+      if (errno != EACCES || !exists) return Fail(errno, error);
+      inPlace_ = true;
+    } else if (exists && (fchown(fd_, existing.st_uid, existing.st_gid) != 0 ||
+                          fchmod(fd_, existing.st_mode & 07777) != 0)) {
+      close(fd_);
+      fd_ = -1;
+      unlink(temporary_.c_str());
+      temporary_.clear();
+      inPlace_ = true;
+    }
+    // A new file gets 0666 less the umask.
+  }
+  if (inPlace_ && (fd_ = SpoolFile()) < 0) return Fail(errno, error);
+  return true;
+}
+
+bool WholeFile::Write(std::string_view bytes) const { return WriteAll(fd_, bytes); }
+
+bool WholeFile::Commit(std::string& error, int failure) {
+  int code = failure;
+  if (inPlace_) {
+    if (code == 0) code = CopyInPlace(fd_, target_);
+    close(fd_);
+    fd_ = -1;
+    return code == 0 || Fail(code, error);
+  }
+  if (code == 0 && fsync(fd_) != 0) code = errno;
+  if (close(fd_) != 0 && code == 0) code = errno;
+  fd_ = -1;
+  if (code == 0 && rename(temporary_.c_str(), target_.c_str()) != 0) code = errno;
+  // A sticky folder lets only the file's owner replace it: write it in place.
+  if (code == EPERM && replaces_) {
+    const int from = open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    code = from < 0 ? errno : CopyInPlace(from, target_);
+    if (from >= 0) close(from);
+    return code == 0 || Fail(code, error);
+  }
+  if (code != 0) return Fail(code, error);
+  temporary_.clear();
+  // The rename itself lasts once the folder is synced.
+  const int folder = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error) {
+  WholeFile file;
+  if (!file.Open(path, error)) return false;
+  return file.Commit(error, file.Write(bytes) ? 0 : errno);
 }
 
 }  // namespace quivanto

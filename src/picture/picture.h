@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QSizeF>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chart/picture_data.h"
+#include "chart/picture_sink.h"
 
 class QPainter;
 
@@ -36,9 +38,17 @@ void PaintStrip(QPainter& painter, const std::vector<BoxPicture>& boxes, std::st
                 QSizeF area, const PictureStyle& style);
 
 // Size and painting of a whole picture: each chord's neck, and under it its
-// boxes when it has them, one chord under another.
+// boxes when it has them, one chord under another; without necks, rows of
+// chords, each name above its boxes.
 QSizeF PictureSize(const std::vector<ChordPicture>& chords, const PictureStyle& style);
 void PaintPicture(QPainter& painter, const std::vector<ChordPicture>& chords, const PictureStyle& style);
+
+// Opens a file to draw chords into, PDF, SVG or PNG by its ending; null
+// with `error` naming the file and the reason.  Needs a QGuiApplication
+// while it lives.
+//   OpenPictureFile("x.jpg", {}, error) == nullptr,
+//   error == "x.jpg: unknown picture format: the name must end in .pdf, .svg or .png"
+std::unique_ptr<PictureFile> OpenPictureFile(const std::string& path, const PictureStyle& style, std::string& error);
 
 // Writes the request's file, SVG or PNG by its ending, whole or not at all
 // (beside it, then renamed; a symbolic link is written through).  False with

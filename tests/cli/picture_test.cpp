@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
 
 #include "run_program.h"
 
@@ -98,6 +102,232 @@ TEST(PictureProgramTest, AFileTheUserMayNotWriteIsRefusedWithStatusTwo) {
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, c.owner);
+  }
+}
+
+// What a poppler tool prints about a file, run in the test's folder.
+std::string Poppler(const TempDir& dir, const std::string& words) {
+  const std::string command = "cd '" + (dir / "cwd") + "' && " + words + " 2>&1";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char block[4096];
+    for (std::size_t n; (n = fread(block, 1, sizeof block, pipe)) > 0;) out.append(block, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+bool HavePoppler() { return std::system("command -v pdfinfo pdffonts pdftotext >/dev/null 2>&1") == 0; }
+
+#define NEED_POPPLER() \
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed (see scripts/deps.sh)"
+
+// The value of one "Name: value" line of pdfinfo.
+std::string InfoLine(const std::string& info, const std::string& name) {
+  const std::size_t at = ("\n" + info).find("\n" + name + ":");
+  if (at == std::string::npos) return "";
+  std::size_t start = info.find_first_not_of(' ', at + name.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+struct Word {
+  std::string text;
+  double x, y;  // top left, in points
+  int page;
+};
+
+// Every word of the file with where it stands, from pdftotext -bbox.
+std::vector<Word> WordsOf(const TempDir& dir, const std::string& file) {
+  const std::string html = Poppler(dir, "pdftotext -bbox '" + file + "' -");
+  static const std::regex item(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  std::vector<Word> words;
+  int page = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+    if (!(*it)[1].matched) {
+      ++page;
+      continue;
+    }
+    words.push_back({(*it)[3], std::stod((*it)[1]), std::stod((*it)[2]), page});
+  }
+  return words;
+}
+
+std::vector<Word> Find(const std::vector<Word>& words, const std::string& text) {
+  std::vector<Word> found;
+  for (const Word& w : words) {
+    if (w.text == text) found.push_back(w);
+  }
+  return found;
+}
+
+TEST(PdfProgramTest, PagesOfThePaperAsked) {
+  NEED_POPPLER();
+  struct Case {
+    const char* name;
+    std::string options;
+    std::string size;
+  };
+  const Case cases[] = {
+      {"A4ByDefault", "", "595 x 842 pts (A4)"},
+      {"A4Named", "--paper a4", "595 x 842 pts (A4)"},
+      {"Letter", "--paper letter", "612 x 792 pts (letter)"},
+      {"LetterInCapitals", "--paper=LETTER", "612 x 792 pts (letter)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const testing::ProgramRun run =
+        testing::RunProgramIn(dir, "", QUIVANTO_PRINT, c.options + " --voicings 4 --picture c.pdf C G Am F");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.status, 0);
+    const std::string info = Poppler(dir, "pdfinfo c.pdf");
+    EXPECT_EQ(InfoLine(info, "Page size"), c.size) << info;
+    EXPECT_EQ(InfoLine(info, "Pages"), "2") << info;  // three necks with their boxes to a page
+    EXPECT_EQ(InfoLine(info, "Title"), "c") << info;
+    EXPECT_EQ(InfoLine(info, "Creator"), "Quivanto") << info;
+  }
+}
+
+// pdffonts: one line a font under a ruler of dashes; the fourth column says
+// whether the font is embedded.
+TEST(PdfProgramTest, EveryFontIsEmbedded) {
+  NEED_POPPLER();
+  TempDir dir;
+  ASSERT_EQ(testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--voicings 2 --picture c.pdf 'Abm/G7' C").status, 0);
+  std::istringstream lines(Poppler(dir, "pdffonts c.pdf"));
+  std::string line, ruler;
+  std::getline(lines, line);
+  std::getline(lines, ruler);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < ruler.size(); ++i) {
+    if (ruler[i] == '-' && (i == 0 || ruler[i - 1] == ' ')) starts.push_back(i);
+  }
+  ASSERT_GE(starts.size(), 4u) << ruler;
+  std::map<std::string, std::string> embedded;
+  while (std::getline(lines, line)) {
+    std::string name = line.substr(0, line.find(' '));
+    embedded[name] = line.substr(starts[3], 3);
+  }
+  EXPECT_EQ(embedded, (std::map<std::string, std::string>{{"IPAGothic", "yes"}, {"IPAPGothic", "yes"}}));
+}
+
+// Twelve chords with their boxes, three to a page: every page has its
+// number at its foot, and the chords follow one another across the pages.
+TEST(PdfProgramTest, ALongListHasNumberedPagesInOrder) {
+  NEED_POPPLER();
+  TempDir dir;
+  // None is named as an open string is, beside the necks.
+  const std::vector<std::string> chords = {"C", "Am", "F", "Dm7", "E7", "Bb", "A7", "Em", "D7", "B7", "Gm", "Cmaj7"};
+  std::string args = "--voicings 4 --picture book.pdf";
+  for (const std::string& c : chords) args += " " + c;
+  const testing::ProgramRun run = testing::RunProgramIn(dir, "", QUIVANTO_PRINT, args);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(InfoLine(Poppler(dir, "pdfinfo book.pdf"), "Pages"), "4");
+  const std::vector<Word> words = WordsOf(dir, "book.pdf");
+  for (int page = 1; page <= 4; ++page) {
+    double lowest = 0;
+    std::string last;
+    for (const Word& w : words) {
+      if (w.page == page && w.y > lowest) lowest = w.y, last = w.text;
+    }
+    EXPECT_EQ(last, std::to_string(page)) << "the foot of page " << page;
+  }
+  // Each title once, on the page and in the place its turn gives it.
+  for (std::size_t i = 0; i < chords.size(); ++i) {
+    const std::vector<Word> found = Find(words, chords[i]);
+    ASSERT_EQ(found.size(), 1u) << chords[i];
+    EXPECT_EQ(found[0].page, static_cast<int>(i / 3) + 1) << chords[i];
+    if (i % 3 > 0) EXPECT_GT(found[0].y, Find(words, chords[i - 1])[0].y) << chords[i];
+  }
+  // The labels of the necks and the boxes are text too.
+  EXPECT_GE(Find(words, "p1").size(), 12u * 5);
+  EXPECT_GE(Find(words, "21").size(), 12u);  // the last numbered fret under each neck
+}
+
+// Boxes only: four chords to a row of A4, each name above its first box,
+// the fifth chord starting the next row; no neck, so no fret 21.
+TEST(PdfProgramTest, WithoutNecksSeveralChordsToARowEachNameAboveItsBoxes) {
+  NEED_POPPLER();
+  TempDir dir;
+  const testing::ProgramRun run =
+      testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--no-neck --voicings 2 --picture c.pdf C G Am F Dm7");
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<Word> words = WordsOf(dir, "c.pdf");
+  std::vector<Word> names;
+  for (const char* name : {"C", "G", "Am", "F", "Dm7"}) {
+    const std::vector<Word> found = Find(words, name);
+    ASSERT_EQ(found.size(), 1u) << name;
+    names.push_back(found[0]);
+  }
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_NEAR(names[i].y, names[0].y, 0.5) << names[i].text;
+    EXPECT_GT(names[i].x, names[i - 1].x + 80) << names[i].text;
+  }
+  // Below C's two boxes (each about 130 points high).
+  EXPECT_GT(names[4].y, names[0].y + 2 * 125);
+  EXPECT_LT(std::abs(names[4].x - names[0].x), 20);
+  // Every box has its labels under the names; C's open strings get "o".
+  for (const Word& w : Find(words, "p1")) EXPECT_GT(w.y, names[0].y);
+  EXPECT_TRUE(Find(words, "21").empty());
+  EXPECT_EQ(InfoLine(Poppler(dir, "pdfinfo c.pdf"), "Pages"), "1");
+}
+
+// The width and height a PNG file declares in its header.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  const auto at = [&](std::size_t i) {
+    return (static_cast<unsigned char>(bytes[i]) << 24) | (static_cast<unsigned char>(bytes[i + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[i + 2]) << 8) | static_cast<unsigned char>(bytes[i + 3]);
+  };
+  return bytes.size() < 24 ? std::pair<int, int>{0, 0} : std::pair<int, int>{at(16), at(20)};
+}
+
+// Without necks a PNG is as wide as its row: three boxes of 138 at scale 2,
+// 30 for the names and 174 for the boxes.
+TEST(PictureProgramTest, APngWithoutNecksIsAsWideAsItsRow) {
+  TempDir dir;
+  const testing::ProgramRun run = testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--no-neck --picture c.png C G Am");
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(PngSize(ReadBytes(dir / "cwd/c.png")), (std::pair<int, int>{3 * 138 * 2, (30 + 174) * 2}));
+}
+
+// 34 necks fit a PNG at scale 2 (240 n - 16 pixels at scale 1), 68 an SVG.
+// The chord past that is refused at once: what follows it is never read,
+// and no file is written.
+TEST(PictureProgramTest, APictureTooTallIsRefusedBeforeItIsDrawn) {
+  struct Case {
+    const char* name;
+    std::string options;
+    int necks;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"PngAtTwo", "--picture c.png", 34,
+       "quivanto-print: c.png: too tall for one picture (more than 16384 pixels at scale 2); name a .pdf file to "
+       "get pages\n"},
+      {"PngAtOne", "--picture c.png --scale 1", 68,
+       "quivanto-print: c.png: too tall for one picture (more than 16384 pixels at scale 1); name a .pdf file to "
+       "get pages\n"},
+      {"Svg", "--picture c.svg", 68,
+       "quivanto-print: c.svg: too tall for one picture (more than 16384 pixels); name a .pdf file to get pages\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string fits = "yes C | head -n " + std::to_string(c.necks) + " |";
+    const testing::ProgramRun ok = testing::RunProgramIn(dir, fits, QUIVANTO_PRINT, c.options);
+    EXPECT_EQ(ok.err, "");
+    EXPECT_EQ(ok.status, 0);
+    std::filesystem::remove_all(dir / "cwd");
+    const std::string over = "{ yes C | head -n " + std::to_string(c.necks + 1) + "; echo H7; } |";
+    const testing::ProgramRun refused = testing::RunProgramIn(dir, over, QUIVANTO_PRINT, c.options);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, c.message);  // nothing about H7
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "cwd"));
   }
 }
 

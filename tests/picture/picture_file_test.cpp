@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "chords.h"
 #include "picture/picture.h"
@@ -44,19 +45,24 @@ PictureRequest RequestFor(const std::string& path, double scale = 2) {
 bool IsSvg(const std::string& bytes) { return bytes.rfind("<?xml", 0) == 0 && bytes.find("<svg") != std::string::npos; }
 bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
-// WritePicture under a file size limit of 4 KiB, as on a full disk: write()
+// What `write` gives under a file size limit, as on a full disk: write()
 // fails with EFBIG.
-bool WriteUnderASizeLimit(const std::string& path, std::string& error) {
+bool UnderASizeLimit(rlim_t limit, const std::function<bool()>& write) {
   rlimit old{};
   if (getrlimit(RLIMIT_FSIZE, &old) != 0) return true;
   rlimit small = old;
-  small.rlim_cur = 4096;
+  small.rlim_cur = limit;
   const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
   if (setrlimit(RLIMIT_FSIZE, &small) != 0) return true;
-  const bool written = picture::WritePicture(RequestFor(path), error);
+  const bool written = write();
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldSignal);
   return written;
+}
+
+// WritePicture under a file size limit of 4 KiB.
+bool WriteUnderASizeLimit(const std::string& path, std::string& error) {
+  return UnderASizeLimit(4096, [&] { return picture::WritePicture(RequestFor(path), error); });
 }
 
 TEST(PictureFileTest, TheEndingChoosesTheFormatInEitherCase) {
@@ -85,6 +91,7 @@ TEST(PictureFormatTest, TheLastFourCharactersInAnyCase) {
       {"x.svg", PictureFormat::kSvg},     {"pics/C.PNG", PictureFormat::kPng}, {".svg", PictureFormat::kSvg},
       {"x.Png", PictureFormat::kPng},     {"x.jpg", PictureFormat::kUnknown},  {"svg", PictureFormat::kUnknown},
       {"x.svg.old", PictureFormat::kUnknown}, {"x.png ", PictureFormat::kUnknown}, {"", PictureFormat::kUnknown},
+      {"book.pdf", PictureFormat::kPdf},  {"B.PDF", PictureFormat::kPdf},  {"pdf", PictureFormat::kUnknown},
   };
   for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.path), c.format) << "'" << c.path << "'";
 }
@@ -96,6 +103,65 @@ TEST(PictureFileTest, AnUnknownEndingNamesTheEndingsKnown) {
     EXPECT_FALSE(picture::WritePicture(RequestFor(dir / name), error));
     EXPECT_EQ(error, dir / name + ": unknown picture format: the name must end in .svg or .png");
     EXPECT_TRUE(Listing(dir.path()).empty()) << name;
+  }
+}
+
+// The window saves one picture; pages are the printer's.
+TEST(PictureFileTest, OnePictureIsNeverAPdf) {
+  TempDir dir;
+  std::string error;
+  EXPECT_FALSE(picture::WritePicture(RequestFor(dir / "x.pdf"), error));
+  EXPECT_EQ(error, dir / "x.pdf" + ": unknown picture format: the name must end in .svg or .png");
+  EXPECT_TRUE(Listing(dir.path()).empty());
+  EXPECT_EQ(picture::OpenPictureFile(dir / "x.jpg", {}, error), nullptr);
+  EXPECT_EQ(error, dir / "x.jpg" + ": unknown picture format: the name must end in .pdf, .svg or .png");
+  EXPECT_TRUE(Listing(dir.path()).empty());
+}
+
+// A neck is 224 high with 16 between necks, so n necks are 240 n - 16; a
+// row of boxes without necks 30 + 174 with 16 between rows of six.  The
+// chord that would pass 16384 pixels is refused, before anything is drawn,
+// and nothing is left behind; one chord less is written.
+TEST(PictureFileTest, APictureTallerThanTheLimitIsRefusedAtTheChordThatPassesIt) {
+  struct Case {
+    const char* name;
+    const char* file;
+    double scale;
+    bool necks;
+    int fits;
+    std::string message;
+  };
+  const std::string advice = "; name a .pdf file to get pages";
+  const Case cases[] = {
+      {"PngAtTwo", "x.png", 2, true, 34, " at scale 2"},
+      {"PngAtOneAndAHalf", "x.png", 1.5, true, 45, " at scale 1.5"},
+      {"PngAtHalf", "x.png", 0.5, true, 136, " at scale 0.5"},
+      {"SvgAtItsOnlyScale", "x.svg", 2, true, 68, ""},
+      {"PngWithoutNecksByRowsOfSix", "x.png", 2, false, 37 * 6, " at scale 2"},
+  };
+  for (const Case& c : cases) {
+    for (const bool over : {false, true}) {
+      TempDir dir;
+      std::string error;
+      const PictureStyle style{.scale = c.scale, .necks = c.necks};
+      std::unique_ptr<PictureFile> file = picture::OpenPictureFile(dir / c.file, style, error);
+      ASSERT_NE(file, nullptr) << error;
+      const ChordPicture chord = testing::SixStringChord("C");
+      int added = 0;
+      while (added < c.fits + (over ? 1 : 0) && file->AddChord(chord, error)) ++added;
+      if (over) {
+        EXPECT_EQ(added, c.fits) << c.name;
+        EXPECT_EQ(error, dir / c.file + ": too tall for one picture (more than 16384 pixels" + c.message + ")" +
+                             advice)
+            << c.name;
+        file.reset();
+        EXPECT_TRUE(Listing(dir.path()).empty()) << c.name;
+      } else {
+        EXPECT_EQ(added, c.fits) << c.name << ": " << error;
+        EXPECT_TRUE(file->Finish(error)) << c.name << ": " << error;
+        EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{c.file}) << c.name;
+      }
+    }
   }
 }
 
@@ -401,15 +467,34 @@ TEST(PictureFileTest, ANameUpToTheLongestIsWrittenAndReplaced) {
 }
 
 // A write that fails midway, as on a full disk: the old picture stays,
-// nothing else appears.
+// nothing else appears.  A PDF's pages go to the temporary file as they are
+// laid out, so its limit is met while chords are still coming.
 TEST(PictureFileTest, AFailedWriteKeepsTheOldFileAndLeavesNothing) {
-  TempDir dir;
-  const std::string path = dir.Write("x.svg", "the old picture");
-  std::string error;
-  EXPECT_FALSE(WriteUnderASizeLimit(path, error));
-  EXPECT_EQ(error, path + ": cannot write: File too large");
-  EXPECT_EQ(ReadBytes(path), "the old picture");
-  EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"x.svg"});
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string& path, std::string& error)> write;
+  };
+  const Case cases[] = {
+      {"x.svg", [](const std::string& path, std::string& error) { return WriteUnderASizeLimit(path, error); }},
+      {"x.pdf", [](const std::string& path, std::string& error) {
+         std::unique_ptr<PictureFile> file = picture::OpenPictureFile(path, {}, error);
+         return file && UnderASizeLimit(64 << 10, [&] {
+                  for (int i = 0; i < 200; ++i) {
+                    if (!file->AddChord(testing::SixStringChord("C"), error)) return false;
+                  }
+                  return file->Finish(error);
+                });
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.Write(c.name, "the old picture");
+    std::string error;
+    EXPECT_FALSE(c.write(path, error)) << c.name;
+    EXPECT_EQ(error, path + ": cannot write: File too large");
+    EXPECT_EQ(ReadBytes(path), "the old picture");
+    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{c.name});
+  }
 }
 
 TEST(PictureFileTest, ALinkIsWrittenThroughAndStays) {

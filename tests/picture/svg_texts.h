@@ -19,20 +19,30 @@ struct SvgText {
   double y = 0;
 };
 
-// Every <text> element, in document order.  Positions are the painter's
-// coordinates as long as nothing was translated.
+// Every <text> element, in document order, where it stands on the page: the
+// transform of the group around it applied.
 inline std::vector<SvgText> TextsOf(const std::string& svg) {
-  static const std::regex element(R"(<text\b([^>]*)>([^<]*)</text>)");
+  static const std::regex element(R"(<g\b([^>]*)>|<text\b([^>]*)>([^<]*)</text>)");
   static const std::regex xAttribute(R"re(\bx="([-0-9.e]+)")re");
   static const std::regex yAttribute(R"re(\by="([-0-9.e]+)")re");
+  static const std::regex matrix(R"re(transform="matrix\(([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\)")re");
+  double m[6] = {1, 0, 0, 1, 0, 0};
   std::vector<SvgText> texts;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
-    const std::string attributes = (*it)[1];
+    if ((*it)[1].matched) {
+      const std::string attributes = (*it)[1];
+      std::smatch t;
+      if (std::regex_search(attributes, t, matrix)) {
+        for (int i = 0; i < 6; ++i) m[i] = std::stod(t[i + 1]);
+      }
+      continue;
+    }
+    const std::string attributes = (*it)[2];
     std::smatch x, y;
-    SvgText t{(*it)[2], 0, 0};
-    if (std::regex_search(attributes, x, xAttribute)) t.x = std::stod(x[1]);
-    if (std::regex_search(attributes, y, yAttribute)) t.y = std::stod(y[1]);
-    texts.push_back(t);
+    double tx = 0, ty = 0;
+    if (std::regex_search(attributes, x, xAttribute)) tx = std::stod(x[1]);
+    if (std::regex_search(attributes, y, yAttribute)) ty = std::stod(y[1]);
+    texts.push_back({(*it)[3], m[0] * tx + m[2] * ty + m[4], m[1] * tx + m[3] * ty + m[5]});
   }
   return texts;
 }

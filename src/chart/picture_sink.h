@@ -1,0 +1,32 @@
+// A picture file made piece by piece, so that a long input is drawn and
+// written as it comes and never waits in memory whole.  Qt-free: the
+// printer holds one through the plugin.
+#pragma once
+
+#include <string>
+
+#include "chart/picture_data.h"
+
+namespace quivanto {
+
+// A PDF gets its pages as the chords come; a PNG or SVG is one picture of
+// known size, so it keeps its chords, bounded by kMaxPictureHeight.
+class PictureFile {
+ public:
+  virtual ~PictureFile() = default;
+  // Draws or keeps one chord.  False with `error` when the file cannot take
+  // it (a PNG or SVG grown too tall) or the writing failed; then nothing is
+  // written.
+  virtual bool AddChord(const ChordPicture& chord, std::string& error) = 0;
+  // Writes the file whole; false with `error` and nothing left behind.
+  virtual bool Finish(std::string& error) = 0;
+};
+
+// The second entry point of the printer's plugin (extern "C"): opens the
+// file `path` names with its format by the ending; null with `error` naming
+// the file and the reason.  The caller deletes what it gets, before the
+// plugin is closed.
+using OpenPictureFn = PictureFile* (*)(const std::string& path, const PictureStyle& style, std::string& error);
+inline constexpr const char kOpenPictureSymbol[] = "quivanto_open_picture";
+
+}  // namespace quivanto

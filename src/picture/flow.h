@@ -1,0 +1,103 @@
+// Pieces of a picture placed one under another: on one tall page (PNG,
+// SVG) or on the pages of a PDF, in columns, with page numbers.  Units are
+// pixels at 96 an inch, as everywhere in the drawing.
+#pragma once
+
+#include <QSizeF>
+#include <functional>
+
+#include "chart/picture_data.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace quivanto::picture {
+
+// Paints one piece with the painter's origin at its top left.
+using PaintPiece = std::function<void(QPainter&)>;
+
+class Flow {
+ public:
+  virtual ~Flow() = default;
+  // The width every piece has.
+  virtual double Width() const = 0;
+  // Room for a piece of that height, below the one before it or, when it
+  // does not fit there, at the top of the next column or page.
+  virtual void Place(double height, const PaintPiece& paint) = 0;
+  // Whether a piece of that height would stand below the last one, in the
+  // same column.
+  virtual bool Fits(double height) const = 0;
+  // Blank room before the next piece, dropped at the top of a column.
+  void Gap(double height) { gap_ = std::max(gap_, height); }
+
+ protected:
+  double PendingGap() const { return gap_; }
+  double TakeGap() {
+    const double gap = gap_;
+    gap_ = 0;
+    return gap;
+  }
+  void DropGap() { gap_ = 0; }
+
+ private:
+  double gap_ = 0;
+};
+
+// One page as long as its pieces.  Without a painter it only measures.
+//   TallFlow f(878, nullptr); f.Place(224, {}); f.Gap(16); f.Place(224, {}); f.Height() == 464
+class TallFlow final : public Flow {
+ public:
+  TallFlow(double width, QPainter* painter) : width_(width), painter_(painter) {}
+  double Width() const override { return width_; }
+  void Place(double height, const PaintPiece& paint) override;
+  bool Fits(double) const override { return true; }
+  // The height so far; a gap after the last piece does not count.
+  double Height() const { return height_; }
+
+ private:
+  double width_;
+  QPainter* painter_;
+  double height_ = 0;
+};
+
+// The paper of a PDF, in units.  PaperSize(Paper::kA4) == QSizeF(793.70, 1122.52), 210 x 297 mm
+QSizeF PaperSize(Paper paper);
+
+// Pages of a paged device: margins, columns from left to right, the page's
+// number at its foot, and the style's page colour behind everything.
+class PageFlow final : public Flow {
+ public:
+  // `painter` is active on `device`, whose first page is begun.
+  PageFlow(QPagedPaintDevice& device, QPainter& painter, Paper paper, const PictureStyle& style);
+  double Width() const override;
+  void Place(double height, const PaintPiece& paint) override;
+  bool Fits(double height) const override;
+  // The next piece starts a page (a column) of its own, unless the current
+  // one is still empty.
+  void BreakPage();
+  void BreakColumn();
+  // Columns from the next piece on; a page already begun keeps its count
+  // above that point.  1 to 4.
+  void SetColumns(int columns);
+  // The height of a column, what one piece at most has.
+  double ColumnHeight() const;
+  int Pages() const { return page_; }
+
+ private:
+  void StartPage();
+  void NextColumn();
+
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  QSizeF paper_;
+  const PictureStyle& style_;
+  int page_ = 0;
+  int columns_ = 1;
+  int column_ = 0;
+  double top_ = 0;  // where this set of columns starts on the page
+  double y_ = 0;    // below the last piece of this column
+  double lowest_ = 0;  // the lowest piece on the page, over every column
+  bool empty_ = true;  // nothing on this column yet
+};
+
+}  // namespace quivanto::picture
