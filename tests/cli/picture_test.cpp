@@ -285,13 +285,13 @@ std::pair<int, int> PngSize(const std::string& bytes) {
 }
 
 // Without necks a PNG is as wide as its row: three boxes of 138 at scale 2,
-// 30 for the names and 174 for the boxes.
+// 30 for the names and 190 for the boxes.
 TEST(PictureProgramTest, APngWithoutNecksIsAsWideAsItsRow) {
   TempDir dir;
   const testing::ProgramRun run = testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--no-neck --picture c.png C G Am");
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.status, 0);
-  EXPECT_EQ(PngSize(ReadBytes(dir / "cwd/c.png")), (std::pair<int, int>{3 * 138 * 2, (30 + 174) * 2}));
+  EXPECT_EQ(PngSize(ReadBytes(dir / "cwd/c.png")), (std::pair<int, int>{3 * 138 * 2, (30 + 190) * 2}));
 }
 
 // 34 necks fit a PNG at scale 2 (240 n - 16 pixels at scale 1), 68 an SVG.

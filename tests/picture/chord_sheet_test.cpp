@@ -12,10 +12,10 @@
 namespace quivanto {
 namespace {
 
-// A box is 138 x 174 for six strings, a neck of 22 frets 878 x 224; a row's
+// A box is 138 x 190 for six strings (its fingers under it), a neck of 22 frets 878 x 224; a row's
 // names take 30 above its boxes.
 constexpr double kBoxWidth = 138;
-constexpr double kBox = 174;
+constexpr double kBox = 190;
 constexpr double kNames = 30;
 
 // Columns of a fixed height, recording each piece: its height and whether

@@ -119,7 +119,7 @@ TEST(PictureFileTest, OnePictureIsNeverAPdf) {
 }
 
 // A neck is 224 high with 16 between necks, so n necks are 240 n - 16; a
-// row of boxes without necks 30 + 174 with 16 between rows of six.  The
+// row of boxes without necks 30 + 190 with 16 between rows of six.  The
 // chord that would pass 16384 pixels is refused, before anything is drawn,
 // and nothing is left behind; one chord less is written.
 TEST(PictureFileTest, APictureTallerThanTheLimitIsRefusedAtTheChordThatPassesIt) {
@@ -137,7 +137,7 @@ TEST(PictureFileTest, APictureTallerThanTheLimitIsRefusedAtTheChordThatPassesIt)
       {"PngAtOneAndAHalf", "x.png", 1.5, true, 45, " at scale 1.5"},
       {"PngAtHalf", "x.png", 0.5, true, 136, " at scale 0.5"},
       {"SvgAtItsOnlyScale", "x.svg", 2, true, 68, ""},
-      {"PngWithoutNecksByRowsOfSix", "x.png", 2, false, 37 * 6, " at scale 2"},
+      {"PngWithoutNecksByRowsOfSix", "x.png", 2, false, 34 * 6, " at scale 2"},
   };
   for (const Case& c : cases) {
     for (const bool over : {false, true}) {
