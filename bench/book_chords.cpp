@@ -56,13 +56,14 @@ std::string BookChordText(std::string_view key, std::string_view suffix) {
 bool ReadBook(std::istream& in, std::vector<BookEntry>& chords, std::string& error) {
   for (std::string line; std::getline(in, line);) {
     std::stringstream fields(line);
-    std::string key, suffix, frets, base;
+    std::string key, suffix, frets, base, fingers;
     if (!std::getline(fields, key, '\t') || !std::getline(fields, suffix, '\t') || !std::getline(fields, frets, '\t') ||
-        !std::getline(fields, base)) {
+        !std::getline(fields, base, '\t')) {
       error = line;
       return false;
     }
-    if (chords.empty() || chords.back().key != key || chords.back().suffix != suffix) chords.push_back({key, suffix, {}});
+    const bool withFingers = static_cast<bool>(std::getline(fields, fingers));
+    if (chords.empty() || chords.back().key != key || chords.back().suffix != suffix) chords.push_back({key, suffix, {}, {}});
     const int baseFret = std::stoi(base);
     std::vector<std::int8_t> shape;
     std::stringstream list(frets);
@@ -71,6 +72,12 @@ bool ReadBook(std::istream& in, std::vector<BookEntry>& chords, std::string& err
       shape.push_back(static_cast<std::int8_t>(v > 0 ? v + baseFret - 1 : v));
     }
     chords.back().shapes.push_back(std::move(shape));
+    if (withFingers) {
+      std::vector<std::int8_t> held;
+      std::stringstream each(fingers);
+      for (std::string f; std::getline(each, f, ',');) held.push_back(static_cast<std::int8_t>(std::stoi(f)));
+      chords.back().fingers.push_back(std::move(held));
+    }
   }
   return true;
 }

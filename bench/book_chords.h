@@ -23,10 +23,12 @@ std::vector<std::string> BookChordTexts();
 struct BookEntry {
   std::string key, suffix;
   std::vector<std::vector<std::int8_t>> shapes;
+  std::vector<std::vector<std::int8_t>> fingers;  // per shape, when the lines have a fifth column
 };
 
 // The chords of chord_book.js's lines (key, suffix, frets, base fret, tab
-// separated); a fretted string's fret f at base fret b is f + b - 1.  False,
+// separated, and the book's fingers as a fifth column with chord_book.js
+// --fingers); a fretted string's fret f at base fret b is f + b - 1.  False,
 // with the line in `error`, for a line of another shape.
 //   ReadBook("C\tmajor\t-1,3,2,0,1,0\t1\n") gives C major with x 3 2 0 1 0
 bool ReadBook(std::istream& in, std::vector<BookEntry>& chords, std::string& error);
