@@ -18,12 +18,16 @@ std::string Escaped(std::string_view s, std::string_view special) {
   return out;
 }
 
+// "{name: value}"; blanks at the ends of the value escaped, as the reader trims.
 std::string DirectiveLine(std::string_view name, std::string_view value) {
   std::string line = "{";
   line.append(name);
   if (!value.empty()) {
     line += ": ";
-    line += Escaped(value, "}");
+    if (IsBlank(value.front())) line += '\\';
+    std::string escaped = Escaped(value, "}");
+    if (value.size() > 1 && IsBlank(value.back())) escaped.insert(escaped.size() - 1, 1, '\\');
+    line += escaped;
   }
   return line + "}";
 }
@@ -46,6 +50,8 @@ std::string LyricLine(const SongLine& l) {
     out += Escaped(part, "[]");
     taken = to;
   };
+  // Blanks alone would read as an empty line.
+  if (l.chords.empty() && !l.text.empty() && TrimBlanks(l.text).empty()) return "\\" + l.text;
   for (const SongChord& c : l.chords) {
     text(std::min(c.at, l.text.size()));
     out += c.annotation ? "[*" : "[";

@@ -32,6 +32,11 @@ std::size_t Width(std::string_view s, const SongReadOptions& options) {
 
 bool ReadsAsChord(std::string_view word, const SongReadOptions& options) {
   if (IsNoChordMark(word)) return true;
+  // Brackets, or a character cut short, could not stand between brackets.
+  if (word.find_first_of("[]") != std::string_view::npos) return false;
+  for (std::size_t i = 0; i < word.size(); i += CharLength(word, i)) {
+    if (IsCp932LeadByte(static_cast<unsigned char>(word[i])) && i + 1 == word.size()) return false;
+  }
   if (options.chordError) return options.chordError(word).empty();
   return IsNoteLetter(word.front());
 }
@@ -83,6 +88,8 @@ bool IsChordsOverWords(const std::vector<std::string>& lines, const SongReadOpti
     const std::string_view t = TrimBlanks(line);
     if (!t.empty() && t.front() == '{') return false;
     for (std::size_t i = 0; i < t.size(); i += CharLength(t, i)) {
+      // An escaped brace or bracket is ChordPro's own.
+      if (t[i] == '\\' && i + 1 < t.size() && (t[i + 1] == '[' || (i == 0 && t[1] == '{'))) return false;
       if (t[i] != '[') continue;
       std::size_t close = i + 1;
       while (close < t.size() && t[close] != ']') close += CharLength(t, close);

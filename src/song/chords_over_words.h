@@ -11,7 +11,7 @@
 namespace quivanto {
 
 // True for a file with no line that begins with '{' (a directive, even a
-// broken one) and no [chord] that reads.
+// broken one) or an escaped "\{", no escaped "\[" and no [chord] that reads.
 //   IsChordsOverWords({"Song", "C   G", "la la"}, {}) == true
 //   IsChordsOverWords({"[C]la"}, {}) == false
 bool IsChordsOverWords(const std::vector<std::string>& lines, const SongReadOptions& options);

@@ -127,7 +127,9 @@ struct SongReadOptions {
 
 // Reads a whole file's text (CP932, as the data-file loader gives it; CR LF,
 // CR or LF end lines).  A file with no line beginning with '{' and no
-// [chord] that reads is read as chords over words.  Bad lines are reported and kept as lyrics.
+// [chord] that reads is read as chords over words.  Bad lines are reported
+// and kept as lyrics; a lead byte with no trail byte becomes "?", as it
+// would show.
 //   ReadSongs("{t: A}\n[C]la", "s.cho", {}).songs[0].lines[1].chords[0].text == "C"
 //   ReadSongs("{x}\n", "s.cho", {}).messages[0].text == "unknown directive x"
 SongFile ReadSongs(std::string_view text, std::string_view fileName, const SongReadOptions& options);

@@ -48,15 +48,29 @@ std::string Unescape(std::string_view s) {
   return out;
 }
 
+// The text without blanks at either end, but for an escaped blank at its end.
+//   TrimValue(" x\\  ") == "x\\ "
+std::string_view TrimValue(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const bool escape = s[i] == '\\' && i + 1 < s.size();
+    const std::size_t n = escape ? 1 + CharLength(s, i + 1) : CharLength(s, i);
+    if (escape || !IsBlank(s[i])) keep = i + n;
+    i += n;
+  }
+  return s.substr(0, keep);
+}
+
 DirectiveText SplitDirective(std::string_view inside) {
-  inside = TrimBlanks(inside);
+  inside = TrimValue(inside);
   std::size_t end = 0;
   while (end < inside.size() && inside[end] != ':' && !IsBlank(inside[end])) end += CharLength(inside, end);
   DirectiveText d;
   d.name.assign(inside.substr(0, end));
   std::string_view rest = inside.substr(end);
-  rest = TrimBlanks(rest);
-  if (!rest.empty() && rest.front() == ':') rest = TrimBlanks(rest.substr(1));
+  rest = TrimValue(rest);
+  if (!rest.empty() && rest.front() == ':') rest = TrimValue(rest.substr(1));
   d.value = Unescape(rest);
   return d;
 }
@@ -97,6 +111,10 @@ class SongReader {
   void RepeatChorus(const DirectiveText& d, std::size_t number);
   void Definition(std::string_view raw, const DirectiveText& d, bool shown, std::size_t number);
   void CloseSong();
+  // A directive that takes no value: one given is reported, as it is left out.
+  void NoValue(const DirectiveText& d, std::size_t number) {
+    if (!d.value.empty()) Report(number, d.name + " takes no value; '" + d.value + "' is left out");
+  }
 
   struct OpenSection {
     std::string section;
@@ -111,7 +129,21 @@ class SongReader {
 void SongReader::Line(std::string_view text, std::size_t number) {
   const std::string_view trimmed = TrimBlanks(text);
   const bool braced = !trimmed.empty() && trimmed.front() == '{';
-  if (InVerbatimSection() && !(braced && trimmed.back() == '}')) {
+  // Why a line that opens with '{' is no directive, "" when it is one.
+  std::string_view broken;
+  std::size_t close = std::string_view::npos;
+  if (braced) {
+    close = FindClosingBrace(trimmed, 1);
+    if (close == std::string_view::npos) {
+      broken = "{ is not closed; the line is kept as lyrics";
+    } else if (close + 1 != trimmed.size()) {
+      broken = "text after the directive's }; the line is kept as lyrics";
+    } else if (SplitDirective(trimmed.substr(1, close - 1)).name.empty()) {
+      broken = "a directive without a name; the line is kept as lyrics";
+    }
+  }
+  // A tab or grid takes every line as it stands, but for a directive.
+  if (InVerbatimSection() && (!braced || !broken.empty())) {
     Add(SongLineKind::kVerbatim, number).text.assign(text);
     return;
   }
@@ -123,28 +155,12 @@ void SongReader::Line(std::string_view text, std::size_t number) {
     Add(SongLineKind::kSourceComment, number).text.assign(text.substr(1));
     return;
   }
-  if (!braced) {
+  if (!braced || !broken.empty()) {
+    if (!broken.empty()) Report(number, std::string(broken));
     Lyrics(text, number);
     return;
   }
-  const std::size_t close = FindClosingBrace(trimmed, 1);
-  if (close == std::string_view::npos) {
-    Report(number, "{ is not closed; the line is kept as lyrics");
-    Lyrics(text, number);
-    return;
-  }
-  if (close + 1 != trimmed.size()) {
-    Report(number, "text after the directive's }; the line is kept as lyrics");
-    Lyrics(text, number);
-    return;
-  }
-  const DirectiveText d = SplitDirective(trimmed.substr(1, close - 1));
-  if (d.name.empty()) {
-    Report(number, "a directive without a name; the line is kept as lyrics");
-    Lyrics(text, number);
-    return;
-  }
-  Directive(text, d, number);
+  Directive(text, SplitDirective(trimmed.substr(1, close - 1)), number);
 }
 
 void SongReader::Lyrics(std::string_view text, std::size_t number) {
@@ -206,6 +222,7 @@ void SongReader::Directive(std::string_view raw, const DirectiveText& d, std::si
     for (std::string_view prefix : {std::string_view("start_of_"), std::string_view("end_of_")}) {
       if (lowered.size() > prefix.size() && lowered.compare(0, prefix.size(), prefix) == 0) {
         const bool start = prefix.front() == 's';
+        if (!start) NoValue(d, number);
         SongLine& l = Add(start ? SongLineKind::kSectionStart : SongLineKind::kSectionEnd, number);
         l.section = lowered.substr(prefix.size());
         l.label = start ? d.value : "";
@@ -243,6 +260,7 @@ void SongReader::Directive(std::string_view raw, const DirectiveText& d, std::si
       return;
     }
     case DirectiveKind::kSectionEnd: {
+      NoValue(d, number);
       SongLine& l = Add(SongLineKind::kSectionEnd, number);
       l.section.assign(SectionOf(*known));
       if (!open_ || open_->section != l.section) {
@@ -254,7 +272,7 @@ void SongReader::Directive(std::string_view raw, const DirectiveText& d, std::si
     }
     case DirectiveKind::kDefine:
     case DirectiveKind::kChord:
-      Definition(raw, d, known->kind == DirectiveKind::kChord, number);
+      Definition(raw, {std::string(known->name), d.value}, known->kind == DirectiveKind::kChord, number);
       return;
     case DirectiveKind::kTranspose: {
       const auto n = WholeNumber(d.value);
@@ -267,14 +285,18 @@ void SongReader::Directive(std::string_view raw, const DirectiveText& d, std::si
       return;
     }
     case DirectiveKind::kNewSong:
+      NoValue(d, number);
       CloseSong();
-      if (!Current().lines.empty() || Current().line != 1) file_.songs.emplace_back();
+      // A song with no line yet is the new one: no song is ever empty but the last.
+      if (!Current().lines.empty()) file_.songs.emplace_back();
       Current().line = number;
       return;
     case DirectiveKind::kNewPage:
+      NoValue(d, number);
       Add(SongLineKind::kNewPage, number);
       return;
     case DirectiveKind::kColumnBreak:
+      NoValue(d, number);
       Add(SongLineKind::kColumnBreak, number);
       return;
     case DirectiveKind::kColumns: {
@@ -384,8 +406,41 @@ SongFile SongReader::Finish() {
 
 }  // namespace
 
-SongFile ReadSongLines(const std::vector<std::string>& lines, std::string_view fileName,
+namespace {
+
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// Each lead byte with no trail byte behind it made a '?', which is how it
+// shows anyway; the line as it was when there is none.
+//   Mended("a\x83 b") == "a? b"
+std::optional<std::string> Mended(std::string_view line) {
+  std::optional<std::string> out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!IsCp932LeadByte(static_cast<unsigned char>(line[i]))) continue;
+    if (i + 1 < line.size() && IsTrailByte(static_cast<unsigned char>(line[i + 1]))) {
+      ++i;
+      continue;
+    }
+    if (!out) out.emplace(line);
+    (*out)[i] = '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+SongFile ReadSongLines(const std::vector<std::string>& given, std::string_view fileName,
                        const SongReadOptions& options) {
+  // A lead byte alone would take the bracket or brace that the ChordPro
+  // written of the song puts behind it for its trail byte.
+  std::vector<std::string> mended;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    std::optional<std::string> line = Mended(given[i]);
+    if (!line) continue;
+    if (mended.empty()) mended = given;
+    mended[i] = std::move(*line);
+  }
+  const std::vector<std::string>& lines = mended.empty() ? given : mended;
   if (IsChordsOverWords(lines, options)) return ReadChordsOverWords(lines, fileName, options);
   SongReader reader(fileName, options);
   for (std::size_t i = 0; i < lines.size(); ++i) reader.Line(lines[i], i + 1);

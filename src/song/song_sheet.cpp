@@ -51,12 +51,21 @@ class Sheet {
     out_ += '\n';
   }
   void Header();
+  // A remark in parentheses, unless it has its own.
+  void Comment(std::string_view text) {
+    if (text.empty()) return;
+    if (text.front() == '(' && text.back() == ')') {
+      Put(text);
+    } else {
+      Put("(" + std::string(text) + ")");
+    }
+  }
   void Lines(std::size_t from, std::size_t to, bool expandRepeats);
 
   const Song& song_;
   const TextWidth& width_;
   std::string out_;
-  std::vector<std::string> shownMeta_;  // names whose first value the header shows
+  std::vector<std::string> shownMeta_;  // names whose first line the header shows and the lines skip
 };
 
 void Sheet::Header() {
@@ -64,21 +73,26 @@ void Sheet::Header() {
   if (!m.title.empty()) Put(m.title);
   if (!m.subtitle.empty()) Put(m.subtitle);
   if (!m.artist.empty()) Put(m.artist);
-  std::string facts;
-  const auto add = [&](std::string_view name, const std::string& value) {
-    if (value.empty()) return;
-    if (!facts.empty()) facts += "   ";
-    facts.append(name);
-    facts += ": ";
-    facts += value;
+  // Facts to play by, then the credits, each a line of "Name: value" pairs.
+  const auto facts = [this](std::initializer_list<std::pair<std::string_view, const std::string*>> pairs) {
+    std::string line;
+    for (const auto& [name, value] : pairs) {
+      if (value->empty()) continue;
+      if (!line.empty()) line += "   ";
+      line.append(name);
+      line += ": ";
+      line += *value;
+    }
+    if (!line.empty()) Put(line);
   };
-  add("Key", m.key);
-  add("Capo", m.capo);
-  add("Tempo", m.tempo);
-  add("Time", m.time);
-  if (!facts.empty()) Put(facts);
+  facts({{"Key", &m.key}, {"Capo", &m.capo}, {"Tempo", &m.tempo}, {"Time", &m.time}, {"Duration", &m.duration}});
+  facts({{"Composer", &m.composer}, {"Lyricist", &m.lyricist}, {"Album", &m.album}, {"Year", &m.year}});
   if (!out_.empty()) Put("");
-  shownMeta_ = {"title", "subtitle", "artist", "key", "capo", "tempo", "time"};
+  for (const SongLine& l : song_.lines) {
+    if (l.kind == SongLineKind::kMeta && std::find(shownMeta_.begin(), shownMeta_.end(), l.name) == shownMeta_.end()) {
+      shownMeta_.push_back(l.name);
+    }
+  }
 }
 
 void Sheet::Lines(std::size_t from, std::size_t to, bool expandRepeats) {
@@ -98,7 +112,7 @@ void Sheet::Lines(std::size_t from, std::size_t to, bool expandRepeats) {
         break;
       }
       case SongLineKind::kBlank: Put(""); break;
-      case SongLineKind::kComment: Put(l.text); break;
+      case SongLineKind::kComment: Comment(l.text); break;
       case SongLineKind::kVerbatim: Put(l.text); break;
       case SongLineKind::kSectionStart: {
         const std::string label = SectionLabel(l.section, l.label);

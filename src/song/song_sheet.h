@@ -9,11 +9,12 @@
 namespace quivanto {
 
 // The sheet (CP932, every line ending in "\n"): the title, the subtitle, the
-// artist, a line of key, capo, tempo and time; a blank line; then the lines.
+// artist, a line of key, capo, tempo, time and duration, a line of composer,
+// lyricist, album and year; a blank line; then the lines.
 // Each chord starts at the column where its syllable starts; where a chord
 // is wider than its syllable, the lyric gets blanks there.  Section labels
-// ("[Verse 1]", "[Chorus]") and comments stand on lines of their own, tab and
-// grid lines as they are; {chorus} repeats the last chorus.
+// ("[Verse 1]", "[Chorus]") and comments ("(Slowly)") stand on lines of their
+// own, tab and grid lines as they are; {chorus} repeats the last chorus.
 //   "{t: S}\n[C]When I find my[G]self" gives
 //   "S\n\nC             G\nWhen I find myself\n"
 std::string SongSheet(const Song& song, const TextWidth& width = {});

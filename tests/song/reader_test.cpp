@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"columns", "{columns: 2}", "1 columns 2\n"},
         LineCase{"col", "{col: 3}", "1 columns 3\n"},
         LineCase{"another program's x_ directive, kept silently", "{x_player: loop}", "1 other x_player '{x_player: loop}'\n"},
-        LineCase{"escaped brace in a value", "{c: a \\} b}", "1 comment 'a } b'\n"}),
+        LineCase{"escaped brace in a value", "{c: a \\} b}", "1 comment 'a } b'\n"},
+        LineCase{"escaped blanks at the ends of a value", "{t: \\ A \\ }", "1 meta title ' A  '\n"}),
     testing::ByName());
 
 // Lines of a ChordPro file: a title line first, so that the file is not read
@@ -125,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"hash comment", "# by ear", "2 # ' by ear'\n"},
         LineCase{"blank line", "   ", "2 blank\n"},
         // 0x83 0x5C is a katakana whose trail byte is a backslash; 0x83 0x5B one whose trail is '['.
+        LineCase{"a lead byte without its trail shows as ?", "la[C]\x83 [G]\x83", "2 lyrics 'la? ?' C@2 G@4\n"},
         LineCase{"CP932 trail bytes are no escape and no chord", "\x83\x5C[C]\x83\x5B", "2 lyrics '\x83\x5C\x83\x5B' C@2\n"}),
     testing::ByName());
 
@@ -185,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.cho:1: columns: '0' is not a count of columns from 1 to 8\n"},
         BadCase{"bad define", "{define: X frets 0 q}", "1 other define '{define: X frets 0 q}'\n",
                 "s.cho:1: define: 'q' is not a fret\n"},
+        BadCase{"value on a directive that takes none", "{np: now}\n{sov}\n{eov: x}\n{end_of_x: y}",
+                "1 new_page\n2 start verse ''\n3 end verse\n4 end x\n",
+                "s.cho:1: np takes no value; 'now' is left out\ns.cho:3: eov takes no value; 'x' is left out\n"
+                "s.cho:4: end_of_x takes no value; 'y' is left out\ns.cho:4: end_of_x without start_of_x\n"},
         BadCase{"end without start", "{eoc}", "1 end chorus\n", "s.cho:1: eoc without start_of_chorus\n"},
         BadCase{"end of another section", "{sov}\n{end_of_chorus}\n{eov}",
                 "1 start verse ''\n2 end chorus\n3 end verse\n", "s.cho:2: end_of_chorus without start_of_chorus\n"},
@@ -195,10 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ByName());
 
 TEST(Sections, TabAndGridLinesStandAsTheyAre) {
-  const SongFile f = Read("{sot}\ne|--[0]--{x|\n# not a comment\n\n{eot}\n{sog}\n| C . | G . |\n{eog}\n[C]la");
+  const SongFile f = Read("{sot}\ne|--[0]--{x|\n# not a comment\n\n{x} {y}\n{eot}\n{sog}\n| C . | G . |\n{eog}\n[C]la");
   EXPECT_EQ(DumpSong(f.songs[0]),
-            "1 start tab ''\n2 verbatim 'e|--[0]--{x|'\n3 verbatim '# not a comment'\n4 verbatim ''\n5 end tab\n"
-            "6 start grid ''\n7 verbatim '| C . | G . |'\n8 end grid\n9 lyrics 'la' C@0\n");
+            "1 start tab ''\n2 verbatim 'e|--[0]--{x|'\n3 verbatim '# not a comment'\n4 verbatim ''\n"
+            "5 verbatim '{x} {y}'\n6 end tab\n7 start grid ''\n8 verbatim '| C . | G . |'\n9 end grid\n10 lyrics 'la' C@0\n");
   EXPECT_EQ(DumpMessages(f), "");
 }
 
@@ -325,11 +331,14 @@ TEST(ChordsOverWords, ColumnsFollowTheGivenWidth) {
   EXPECT_EQ(testing::DumpLine(f.songs[0].lines[1]), "2 lyrics '\x84\x40\x84\x41\x84\x42' G@4 (2 lines)");
 }
 
-TEST(ChordsOverWords, ADirectiveOrABracketChordMakesTheFileChordPro) {
+TEST(ChordsOverWords, ADirectiveABracketChordOrAnEscapeMakesTheFileChordPro) {
   EXPECT_FALSE(Read("Song\nC\nla\n{c: x}").songs[0].chordsOverWords);
   EXPECT_FALSE(Read("Song\nC\nla [G]la").songs[0].chordsOverWords);
   EXPECT_FALSE(Read("Song\n[*Riff]").songs[0].chordsOverWords);
+  EXPECT_FALSE(Read("Song\n\\{c: x}").songs[0].chordsOverWords);
+  EXPECT_FALSE(Read("Song\nla \\[sic\\]").songs[0].chordsOverWords);
   EXPECT_TRUE(Read("Song\nC\nla [] la").songs[0].chordsOverWords);
+  EXPECT_TRUE(Read("Song\nC\nla \\{ la").songs[0].chordsOverWords);
 }
 
 }  // namespace

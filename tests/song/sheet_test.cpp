@@ -65,13 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Sheet, HeaderLabelsCommentsTabsAndRepeats) {
   const SongFile f = ReadSongs(
-      "{title: Song}\n{st: Live}\n{artist: Band}\n{key: G}\n{capo: 2}\n{tempo: 90}\n{time: 3/4}\n# not shown\n"
-      "{sov: Verse 1}\n[G]One\n{eov}\n{soc}\n[C]Two\n{eoc}\n{c: Slowly}\n{sot}\ne|--0--|\n{eot}\n"
+      "{title: Song}\n{st: Live}\n{artist: Band}\n{key: G}\n{capo: 2}\n{tempo: 90}\n{time: 3/4}\n{duration: 3:10}\n"
+      "{composer: C}\n{lyricist: L}\n{album: Al}\n{year: 1999}\n# not shown\n"
+      "{sov: Verse 1}\n[G]One\n{eov}\n{soc}\n[C]Two\n{eoc}\n{c: Slowly}\n{ci: (x2)}\n{cb:}\n{sot}\ne|--0--|\n{eot}\n"
       "{chorus}\n{chorus: Last time}\n{key: A}\n{define: X frets 0 0 0 0 0 0}\n{chord: D/F# base-fret 2 frets 1 x 0 1 2 1}\n",
       "s.cho", {});
   EXPECT_EQ(SongSheet(f.songs[0]),
-            "Song\nLive\nBand\nKey: G   Capo: 2   Tempo: 90   Time: 3/4\n\n"
-            "[Verse 1]\nG\nOne\n[Chorus]\nC\nTwo\nSlowly\ne|--0--|\n"
+            "Song\nLive\nBand\nKey: G   Capo: 2   Tempo: 90   Time: 3/4   Duration: 3:10\n"
+            "Composer: C   Lyricist: L   Album: Al   Year: 1999\n\n"
+            "[Verse 1]\nG\nOne\n[Chorus]\nC\nTwo\n(Slowly)\n(x2)\ne|--0--|\n"
             "[Chorus]\nC\nTwo\n[Last time]\nC\nTwo\nKey: A\nD/F# 1 x 0 1 2 1  (fret 2)\n");
 }
 
