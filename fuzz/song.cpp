@@ -30,15 +30,6 @@ std::string FakeChordError(std::string_view chord) {
   return chord.find('H') == std::string_view::npos ? "" : "an H";
 }
 
-// The root moved, as a mover does; the rest stays.
-std::string FakeMove(std::string_view chord, int steps, std::string_view) {
-  const std::size_t n = NoteNameLength(chord);
-  if (n == 0) return std::string(chord);
-  std::string root;
-  NoteName(((NoteIndex(chord.substr(0, n)) + steps) % 12 + 12) % 12, root);
-  return root + std::string(chord.substr(n));
-}
-
 bool SameChord(const SongChord& a, const SongChord& b) {
   return a.at == b.at && a.text == b.text && a.annotation == b.annotation && a.unread == b.unread;
 }
@@ -130,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (Song& song : file.songs) {
     (void)SongSheet(song);
     (void)ChordsInOrder(song);
-    TransposeSong(song, static_cast<int>(size % 23) - 11, FakeMove);
-    SetCapo(song, static_cast<int>(size % 13), FakeMove);
+    TransposeSong(song, static_cast<int>(size % 23) - 11, Notation::kLeadSheet);
+    SetCapo(song, static_cast<int>(size % 13), Notation::kLeadSheet);
     CheckSong(song);
     (void)SongSheet(song);
     (void)WriteChordPro(song);

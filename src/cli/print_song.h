@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datafile/file_source.h"
+#include "engine/notation.h"
 #include "engine/scale_library.h"
 
 namespace quivanto {
@@ -16,6 +17,7 @@ struct SongPrintJob {
   bool chordPro = false;         // --chordpro
   std::int64_t transpose = 0;    // --transpose N
   std::optional<int> capo;       // --capo N
+  Notation notation = Notation::kLeadSheet;  // how the chords are read and moved
   const ScaleLibrary* library = nullptr;  // for chords that ask for a scale
 };
 

@@ -409,7 +409,8 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
       err << kProgram << "--song draws no picture yet\nTry 'quivanto-print --help'.\n";
       return kExitUsage;
     }
-    SongPrintJob songJob{*o.song, o.chordPro, o.transpose, o.capo, &job.library};
+    // Songs are written in lead-sheet symbols.
+    SongPrintJob songJob{*o.song, o.chordPro, o.transpose, o.capo, o.notation.value_or(Notation::kLeadSheet), &job.library};
     return PrintSongs(songJob, FilesOf(env), in, out, err);
   }
   if (!SetStrings(o, preset, env, err, job)) return kExitUsage;

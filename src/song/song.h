@@ -116,10 +116,11 @@ using TextWidth = std::function<std::size_t(std::string_view text)>;
 
 // How the chords are read.
 struct SongReadOptions {
-  // Why the notation cannot read a chord text (CP932), "" when it reads it.
-  // Unset: every chord is read.  A chord with an error keeps its text, is
-  // marked unread and gets a message; in a file of chords over words a line
-  // is a chord line only when every word of it reads.
+  // Why the notation cannot read a chord text (CP932), naming the chord; ""
+  // when it reads it.  Unset: every chord is read.  A chord with an error
+  // keeps its text, is marked unread and gets the error as its message; in
+  // a file of chords over words a line is a chord line only when every word
+  // of it reads.
   std::function<std::string(std::string_view chord)> chordError;
   // Columns of the lyric under a chord line, for chords over words.
   TextWidth textWidth;

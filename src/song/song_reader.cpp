@@ -205,7 +205,7 @@ void SongReader::Lyrics(std::string_view text, std::size_t number) {
         std::string error = options_.chordError(chord.text);
         if (!error.empty()) {
           chord.unread = true;
-          Report(number, "chord " + chord.text + ": " + error);
+          Report(number, std::move(error));
         }
       }
     }

@@ -1,6 +1,9 @@
 #include "song/song_transpose.h"
 
-#include "engine/interval_bar.h"
+#include <optional>
+#include <string>
+
+#include "engine/chord_transpose.h"
 
 namespace quivanto {
 
@@ -8,66 +11,60 @@ namespace {
 
 bool Moves(const SongChord& c) { return !c.annotation && !c.unread && !IsNoChordMark(c.text); }
 
-int Normalized(int steps) {
-  steps %= 12;
-  return steps > 6 ? steps - 12 : steps < -6 ? steps + 12 : steps;
-}
-
-// The key chords are spelled in: the song's {key}, else its first chord's.
-std::string KeyOfSong(const Song& song) {
-  if (!song.meta.key.empty()) return song.meta.key;
+// The first chord that moves, or "".
+std::string FirstChord(const Song& song) {
   for (const SongLine& l : song.lines) {
     if (l.kind != SongLineKind::kLyrics) continue;
     for (const SongChord& c : l.chords) {
-      if (Moves(c)) return KeyOfChord(c.text);
+      if (Moves(c)) return c.text;
     }
   }
   return "";
 }
 
-}  // namespace
-
-std::string KeyOfChord(std::string_view chord) {
-  const std::size_t n = NoteNameLength(chord);
-  if (n == 0 || !IsNoteLetter(chord[0])) return "";
-  std::string key(chord.substr(0, n));
-  const std::string_view rest = chord.substr(n);
-  if (!rest.empty() && rest[0] == 'm' && rest.substr(0, 2) != "ma") key += 'm';
-  return key;
+// The spelling of chords moved `steps` from a key as written; without a key
+// that reads, the first chord's.
+Spelling SpellingOf(const std::string& key, int steps, const std::string& firstChord, Notation notation) {
+  if (!key.empty()) {
+    const std::optional<std::string> moved = TransposeKey(key, steps);
+    if (moved) {
+      if (const std::optional<Spelling> s = KeySpelling(*moved)) return *s;
+    }
+  }
+  return FirstChordSpelling(firstChord, steps, notation);
 }
 
-void TransposeSong(Song& song, int steps, const ChordMover& move) {
-  std::string key = KeyOfSong(song);  // the key before the move, as written
-  int current = Normalized(steps);
-  std::string spelling;  // the moved key of the current steps
-  const auto spell = [&] { spelling = current == 0 || key.empty() ? key : move(key, current, ""); };
-  spell();
+}  // namespace
+
+void TransposeSong(Song& song, int steps, Notation notation) {
+  const std::string firstChord = FirstChord(song);
+  std::string key = song.meta.key;  // the key before the move, as written
+  int current = steps % 12;
+  Spelling spelling = SpellingOf(key, current, firstChord, notation);
   bool firstKey = true;
   for (SongLine& l : song.lines) {
     if (l.kind == SongLineKind::kTranspose) {
-      current = Normalized(steps + l.number);
-      spell();
+      current = (steps + l.number) % 12;
+      spelling = SpellingOf(key, current, firstChord, notation);
       l.kind = SongLineKind::kSourceComment;
       l.text = " {transpose: " + std::to_string(l.number) + "} moved the chords below";
     } else if (l.kind == SongLineKind::kMeta && l.name == "key") {
       // A key change: the chords below are spelled in the new key.
-      if (!l.text.empty()) {
-        key = l.text;
-        spell();
-      }
-      if (current != 0 && !l.text.empty()) l.text = spelling;
+      key = l.text;
+      spelling = SpellingOf(key, current, firstChord, notation);
+      if (current != 0) l.text = TransposeKey(l.text, current).value_or(l.text);
       if (firstKey) song.meta.key = l.text;
       firstKey = false;
     } else if (l.kind == SongLineKind::kLyrics && current != 0) {
       for (SongChord& c : l.chords) {
-        if (Moves(c)) c.text = move(c.text, current, spelling);
+        if (Moves(c)) c.text = TransposeChord(c.text, current, notation, spelling).value_or(c.text);
       }
     }
   }
 }
 
-void SetCapo(Song& song, int fret, const ChordMover& move) {
-  TransposeSong(song, song.meta.capoFret - fret, move);
+void SetCapo(Song& song, int fret, Notation notation) {
+  TransposeSong(song, song.meta.capoFret - fret, notation);
   const std::string value = std::to_string(fret);
   song.meta.capo = value;
   song.meta.capoFret = fret;

@@ -53,8 +53,8 @@ const std::string kCrlfSheet =
     "C          G      D\n"
     "Ride, ride on the line\n"
     "{c: Slowly\n"
-    "Hm7           G\n"
-    "H is no chord here\n"
+    "Q7            G\n"
+    "Q is no chord here\n"
     "[Chorus]\n"
     "C          G      D\n"
     "Ride, ride on the line\n";
@@ -62,7 +62,7 @@ const std::string kCrlfSheet =
 const std::string kCrlfMessages =
     "/data/song_crlf.cho:11: unknown directive textfont\n"
     "/data/song_crlf.cho:15: { is not closed; the line is kept as lyrics\n"
-    "/data/song_crlf.cho:16: chord Hm7: [Error]1文字目はA～Gにしてください\n";
+    "/data/song_crlf.cho:16: 'Q7' does not begin with a note name such as C, F# or Bb\n";
 
 TEST(SongPrint, SheetOfACrlfFileWithCommentsAndBadLines) {
   const Outcome run = RunSong({"--song", "/data/song_crlf.cho"});
@@ -99,6 +99,17 @@ TEST(SongPrint, ChordsOverWordsBecomeChordPro) {
             "[C]     [G]\n\n"
             "[Em]Ligh[C]ts a[G]re on\n");
   EXPECT_EQ(run.err, "");
+}
+
+TEST(SongPrint, SongsAreReadInLeadSheetNotationUnlessTheProgramsOwnIsAskedFor) {
+  const std::string song = "{t: A}\n[C9]a [Hm7]b [C7xyz]c\n";
+  const Outcome lead = RunSong({"--song", "-"}, song);
+  EXPECT_EQ(lead.err, "-:2: 'C7xyz': cannot read 'xyz'\n");
+  EXPECT_EQ(lead.status, 1);
+  const Outcome own = RunSong({"--song", "-", "--notation", "quivanto"}, song);
+  EXPECT_EQ(own.err, "-:2: 'Hm7': [Error]1文字目はA～Gにしてください\n");
+  EXPECT_EQ(own.status, 1);
+  EXPECT_EQ(own.out, lead.out);  // unread chords stay as written
 }
 
 TEST(SongPrint, TransposeMovesWholeChordsAndTheKey) {

@@ -24,7 +24,7 @@ SongReadOptions Letters() {
     for (std::string_view known : {"C", "D", "E", "F", "G", "A", "Am", "Em", "D7", "Bb", "D/F#"}) {
       if (c == known) return "";
     }
-    return "the root must be A to G";
+    return "'" + std::string(c) + "': not a chord here";
   };
   return o;
 }
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"empty brackets", "{t: A}\nla [] la", "1 meta title 'A'\n2 lyrics 'la [] la'\n",
                 "s.cho:2: [] holds no chord; kept as lyrics\n"},
         BadCase{"unread chord", "{t: A}\n[Hm7]la [C]la", "1 meta title 'A'\n2 lyrics 'la la' ?Hm7@0 C@3\n",
-                "s.cho:2: chord Hm7: the root must be A to G\n"},
+                "s.cho:2: 'Hm7': not a chord here\n"},
         BadCase{"no-chord mark is never read", "{t: A}\n[N.C.]la", "1 meta title 'A'\n2 lyrics 'la' N.C.@0\n", ""},
         BadCase{"bad capo", "{capo: high}", "1 meta capo 'high'\n", "s.cho:1: capo: 'high' is not a fret from 0 to 24\n"},
         BadCase{"capo beyond the neck", "{capo: 25}", "1 meta capo '25'\n", "s.cho:1: capo: '25' is not a fret from 0 to 24\n"},
