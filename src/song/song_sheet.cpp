@@ -111,7 +111,10 @@ void Sheet::Lines(std::size_t from, std::size_t to, bool expandRepeats) {
         if (!l.ChordsOnly()) Put(rows.lyrics);
         break;
       }
-      case SongLineKind::kBlank: Put(""); break;
+      case SongLineKind::kBlank:
+        // One blank line parts paragraphs; none opens the sheet or follows the header's.
+        if (!out_.empty() && out_.compare(out_.size() - std::min<std::size_t>(out_.size(), 2), 2, "\n\n") != 0) Put("");
+        break;
       case SongLineKind::kComment: Comment(l.text); break;
       case SongLineKind::kVerbatim: Put(l.text); break;
       case SongLineKind::kSectionStart: {

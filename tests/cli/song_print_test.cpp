@@ -44,7 +44,6 @@ const std::string kCrlfSheet =
     "The Fixtures\n"
     "Key: G   Capo: 2\n"
     "\n"
-    "\n"
     "[Verse 1]\n"
     "G            D/F#         Em          C\n"
     "Early in the morning, the train comes in\n"

@@ -85,8 +85,13 @@ TEST(Sheet, ARepeatBeforeAnyChorusIsALabelAndARepeatInsideARepeatIsNotExpanded) 
 }
 
 TEST(Sheet, ASongWithoutHeaderStartsWithItsLines) {
-  const SongFile f = ReadSongs("{soc}\n[C]a   \n{eoc}\n", "s.cho", {});
+  const SongFile f = ReadSongs("\n{soc}\n[C]a   \n{eoc}\n", "s.cho", {});
   EXPECT_EQ(SongSheet(f.songs[0]), "[Chorus]\nC\na\n");
+}
+
+TEST(Sheet, OneBlankLinePartsParagraphs) {
+  const SongFile f = ReadSongs("{t: S}\n\n\n[C]a\n\n\n\nb\n", "s.cho", {});
+  EXPECT_EQ(SongSheet(f.songs[0]), "S\n\nC\na\n\nb\n");
 }
 
 }  // namespace
