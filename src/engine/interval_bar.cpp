@@ -1,5 +1,6 @@
-#include <algorithm>
 #include "engine/interval_bar.h"
+
+#include "engine/fixed_bar.h"
 
 namespace quivanto {
 
@@ -36,19 +37,8 @@ void PlaceAtRoot(std::string_view root, std::string_view bar, std::string& outpu
     output.assign(bar);
     return;
   }
-  const std::size_t k = static_cast<std::size_t>(NoteIndex(root));
-  const std::size_t skip = kBarLength - kCellWidth * k;
-  const std::size_t doubled = 2 * bar.size();
-  std::string out;
-  if (skip < doubled) {
-    const std::size_t take = std::min(kBarLength, doubled - skip);
-    out.reserve(take);
-    // The doubled bar is read in place, a run of the bar at a time.
-    for (std::size_t from = skip % bar.size(); out.size() < take; from = 0) {
-      out.append(bar.data() + from, std::min(bar.size() - from, take - out.size()));
-    }
-  }
-  output.swap(out);
+  char cells[kBarLength];
+  output.assign(cells, PlaceAtRootCells(NoteIndex(root), std::span<const char>(bar), std::span<char, kBarLength>(cells)));
 }
 
 bool IsNoteLetter(char c) { return (c >= 'A' && c <= 'G') || (c >= 'a' && c <= 'g'); }

@@ -139,32 +139,15 @@ void LookUpScale(std::string_view request, std::string& output, const ScaleLibra
 }
 
 void ApplyBass(std::string_view bar, std::string_view rest, std::string& output) {
-  const std::string_view bass = SlashBass(rest);
-  if (bass.empty() || bar.empty()) {
-    output.assign(bar);
-    return;
-  }
-  std::string reference;
-  PlaceAtRoot(bass, IntervalTemplate, reference);
   std::string out(bar);
-  const std::size_t n = std::min(out.size(), reference.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (out[i] != ' ' && out[i] != reference[i]) out[i] = reference[i];
-  }
-  const std::size_t at = static_cast<std::size_t>(NoteIndex(bass)) * kCellWidth;
-  if (at < out.size()) out[at] = 'p';
-  if (at + 1 < out.size()) out[at + 1] = '1';
+  const std::string_view bass = SlashBass(rest);
+  if (!bass.empty()) RelabelAboveBass(NoteIndex(bass), std::span<char>(out));
   output.swap(out);
 }
 
 void OverlayBar(std::string_view base, std::string_view top, std::string& output) {
   std::string out(base);
-  if (!base.empty() && !top.empty()) {
-    const std::size_t n = std::min({out.size(), top.size(), kBarLength});
-    for (std::size_t i = 0; i < n; ++i) {
-      if (top[i] != ' ' && top[i] != out[i]) out[i] = top[i];
-    }
-  }
+  OverlayCells(std::span<char>(out), std::span<const char>(top));
   output.swap(out);
 }
 
