@@ -1,5 +1,6 @@
 # Installed layout (GNUInstallDirs, relative to any prefix):
 #   bin/quivanto, bin/quivanto-print
+#   lib/quivanto/quivanto-audio.so     the window's audio plugin, found alike
 #   lib/quivanto/quivanto-picture.so   the printer's picture plugin, found as
 #                                      <exe dir>/../lib/quivanto: a plain lib,
 #                                      not the multiarch libdir, on any prefix
@@ -19,9 +20,11 @@ foreach(program quivanto quivanto-print)
   endif()
 endforeach()
 
-if(TARGET quivanto-picture)
-  install(TARGETS quivanto-picture LIBRARY DESTINATION lib/quivanto)
-endif()
+foreach(plugin quivanto-picture quivanto-audio)
+  if(TARGET ${plugin})
+    install(TARGETS ${plugin} LIBRARY DESTINATION lib/quivanto)
+  endif()
+endforeach()
 
 # OPTIONAL rather than a configure-time check: a data file that appears after
 # configuring is still installed.

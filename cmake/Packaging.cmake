@@ -32,6 +32,15 @@ else()
   if(TARGET quivanto-picture)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6core6, libqt6gui6, libqt6svg6")
   endif()
+  if(TARGET quivanto-audio)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6multimedia6")
+  endif()
+endif()
+
+# F5 in the window plays through a PulseAudio server (PipeWire's does too);
+# without one the window says so and works on.
+if(TARGET quivanto-audio)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 endif()
 
 # `make package_source` would otherwise pack every build folder in the tree.

@@ -193,15 +193,14 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
 
 bool ChordPrinter::AppendSound(std::string_view chord, sound::Score& score, std::string& err) {
   const std::string_view text = Resolve(chord);
+  const bool scale = PassesFirstLetter(text) && IsScaleRequest(text);
   std::string noVoicing;
-  if (PassesFirstLetter(text) && IsScaleRequest(text)) {
-    sound::AppendMelody(score, sound::ScaleRun(bar_, sound::RootPitchClass(text), job_.pitches));
+  if (scale) {
+    voicings_.clear();
   } else {
     noVoicing = FindBest(text);
-    for (const Voicing& v : voicings_) {
-      sound::AppendStrum(score, sound::SoundingPitches(v.Frets(), job_.pitches), sound::kChordSeconds);
-    }
   }
+  sound::AppendTextSound(score, text, bar_, voicings_, job_.pitches);
   return AppendMessages(noVoicing, err);
 }
 

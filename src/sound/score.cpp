@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/harmony.h"
 #include "engine/interval_bar.h"
+#include "engine/text.h"
 
 namespace quivanto::sound {
 
@@ -67,7 +69,25 @@ int RootPitchClass(std::string_view text) {
   for (char c : text) {
     if (c != ' ') packed += c;
   }
-  return NoteIndex(std::string_view(packed).substr(0, NoteNameLength(packed)));
+  const auto rootOf = [](std::string_view part) { return part.substr(0, NoteNameLength(part)); };
+  const auto asksForScale = [&](std::string_view part) {
+    return AsciiLower(part.substr(rootOf(part).size(), 2)) == "sc";
+  };
+  const std::string_view whole = packed;
+  const std::size_t slash = whole.find('/');
+  if (!asksForScale(whole) && slash != std::string_view::npos && asksForScale(whole.substr(slash + 1))) {
+    return NoteIndex(rootOf(whole.substr(slash + 1)));
+  }
+  return NoteIndex(rootOf(whole));
+}
+
+void AppendTextSound(Score& score, std::string_view text, std::string_view bar, std::span<const Voicing> voicings,
+                     std::span<const int> openPitches) {
+  if (IsScaleRequest(text)) {
+    AppendMelody(score, ScaleRun(bar, RootPitchClass(text), openPitches));
+    return;
+  }
+  for (const Voicing& v : voicings) AppendStrum(score, SoundingPitches(v.Frets(), openPitches), kChordSeconds);
 }
 
 std::vector<std::int16_t> RenderScore(const Score& score) { return Render(score.plucks, score.length); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fretboard/voicing.h"
 #include "sound/pluck.h"
 
 namespace quivanto::sound {
@@ -46,10 +47,19 @@ void AppendMelody(Score& score, std::span<const int> pitches);
 //   {50, 52, 53, 55, 57, 59, 60, 62}, D3 up to D4
 std::vector<int> ScaleRun(std::string_view bar, int rootPitchClass, std::span<const int> openPitches);
 
-// The pitch class of the root a chord text or scale request begins with,
-// blanks left out as the resolution leaves them out; 0 without one.
-//   RootPitchClass("DscDorian") == 2, RootPitchClass("B bsc Dorian") == 10
+// The pitch class of a chord text's root, blanks left out as the
+// resolution leaves them out; for a scale over a chord the scale's root;
+// 0 without one.
+//   RootPitchClass("DscDorian") == 2, RootPitchClass("B bsc Dorian") == 10, RootPitchClass("C/DscDorian") == 2
 int RootPitchClass(std::string_view text);
+
+// A chord text's sound appended: a scale request (IsScaleRequest) plays
+// its run upwards once through the tones of `bar`, any other text strums
+// the voicings one after another, kChordSeconds each.
+//   AppendTextSound(s, "DscDorian", D Dorian bar, {}, guitar) adds D3 to D4
+//   AppendTextSound(s, "C", C bar, {x 3 2 0 1 0}, guitar) adds one strum
+void AppendTextSound(Score& score, std::string_view text, std::string_view bar, std::span<const Voicing> voicings,
+                     std::span<const int> openPitches);
 
 // The score as samples.  RenderScore(s).size() == s.length
 std::vector<std::int16_t> RenderScore(const Score& score);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/scale_library.h"
 #include "fretboard/instrument.h"
 #include "fretboard/voicing.h"
+#include "sound/audio_output.h"
 #include "window/layer/button.h"
 #include "window/layer/edit.h"
 #include "window/layer/form.h"
@@ -106,6 +108,11 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   const std::vector<BoxPicture>& ShownBoxes() const { return shownBoxes_; }
   // The line the strip shows instead of boxes, CP932; empty with boxes.
   const std::string& StripLine() const { return stripLine_; }
+  // F5's sound is playing.
+  bool SoundPlaying() const { return audio_ && audio_->Playing(); }
+  // What F5 plays: the first voicing of the strip's page, the best voicing
+  // while the strip is closed, or a scale request's run; empty for nothing.
+  std::vector<std::int16_t> ShownSound() const;
 
  private:
   void CreateControls();
@@ -128,6 +135,9 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
     return {L1string, L2string, L3string, L4string, L5string, L6string};
   }
   void PaintStrip(QPainter& painter, QSizeF size) const;
+  // F5: plays what is shown, or stops what plays; typing stops it too.
+  void PlaySound();
+  void StopSound();
   // The scale lookup's effects: the title and the hint timer.
   void WriteStatus(std::string_view text) override;
   void SwitchHintTimerOff() override;
@@ -144,6 +154,9 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   std::vector<BoxPicture> shownBoxes_;
   std::string stripLine_;
   std::string_view stripReason_;  // ReasonWithoutSearch of the shown list
+  // From the audio plugin, opened at the first F5; last, so that it goes
+  // first while Qt is still there.
+  std::unique_ptr<sound::AudioOutput> audio_;
 };
 
 }  // namespace quivanto

@@ -26,7 +26,10 @@ void TForm1::WriteStatus(std::string_view text) { SetCaption(text); }
 
 void TForm1::SwitchHintTimerOff() { Timer1->SetEnabled(false); }
 
-void TForm1::ECh1Change(ui::Component* Sender) { BChXClick(Sender); }
+void TForm1::ECh1Change(ui::Component* Sender) {
+  StopSound();
+  BChXClick(Sender);
+}
 
 void TForm1::BChXClick(ui::Component* Sender) {
   const int n = FieldNumber(Sender);

@@ -25,6 +25,7 @@ void TForm1::ECh1KeyDown(ui::Component* /*Sender*/, std::uint16_t& Key, ui::Shif
     }
   }
   if (Key == ui::kVkF4) ToggleStrip();
+  if (Key == ui::kVkF5) PlaySound();
   if ((Key == ui::kVkPageDown || Key == ui::kVkPageUp) && PBVoicings->Visible()) {
     const int perPage = picture::BoxesThatFit(PBVoicings->Width(), kStrings);
     firstShown_ = TurnPage(firstShown_, perPage, static_cast<int>(voicings_.size()), Key == ui::kVkPageDown ? 1 : -1);
@@ -42,6 +43,7 @@ void TForm1::ECh1KeyDown(ui::Component* /*Sender*/, std::uint16_t& Key, ui::Shif
 }
 
 void TForm1::ECh1KeyPress(ui::Component* /*Sender*/, char& Key) {
+  StopSound();
   const ChordKey typed = ChordTypingRules(ECh1->Text(), ECh1->SelStart(), ECh1->SelLength() > 0, Key);
   if (typed.rewrite) {
     ECh1->SetText(*typed.rewrite);
@@ -59,6 +61,7 @@ void TForm1::ECh1Enter(ui::Component* /*Sender*/) { SetCaption(kEntryHint); }
 void TForm1::ECh1Exit(ui::Component* /*Sender*/) { Timer1->SetEnabled(false); }
 
 void TForm1::E1stringKeyPress(ui::Component* Sender, char& Key) {
+  StopSound();
   if (Sender == nullptr || Sender->Name().size() < 2) return;
   auto* field = Find<ui::Edit>(std::string("E") + Sender->Name()[1] + "string");
   if (field != nullptr) Key = TuningTypingRule(field->SelStart(), Key);

@@ -17,6 +17,8 @@ constexpr std::string_view kUsage =
     "  F4         show or hide the strip of chord boxes (the best voicings)\n"
     "  PageDown, PageUp\n"
     "             the strip's next or previous page of voicings\n"
+    "  F5         strum the strip's first voicing (or the best one), or play the\n"
+    "             scale upwards; F5 again or typing stops it\n"
     "  Delete     empty the field\n"
     "  Ctrl+S     save a picture of the rows and the open strip (.svg, .png)\n"
     "\n"

@@ -70,6 +70,14 @@ inline constexpr std::string_view kSavedAfter =
 inline constexpr std::string_view kSaveFailed =
     "Quivanto - [\203G\203\211\201[]\225\333\221\266\202\305\202\253\202\334\202\271\202\361: ";
 
+// F5: playing the voicing or the scale.
+// "Quivanto - [注意]音を出す装置が見つかりません"
+inline constexpr std::string_view kNoAudioDevice =
+    "Quivanto - [\222\215\210\323]\211\271\202\360\217o\202\267\221\225\222u\202\252\214\251\202\302\202\251\202\350\202\334\202\271\202\361";
+// "Quivanto - [エラー]音を出せません: "
+inline constexpr std::string_view kSoundFailed =
+    "Quivanto - [\203G\203\211\201[]\211\271\202\360\217o\202\271\202\334\202\271\202\361: ";
+
 // The hint cycle's thirteen hints, hint 1 first.
 inline constexpr std::array<std::string_view, 13> kHints = {
     // 1 "Quivanto - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"

@@ -91,6 +91,7 @@ case_layout() {
     [ -f "$src/data/$f" ] && want+=("$datadir/quivanto/$f")
   done
   [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && want+=("$QUIVANTO_PICTURE_PLUGIN")
+  [ -n "$QUIVANTO_AUDIO_PLUGIN" ] && want+=("$QUIVANTO_AUDIO_PLUGIN")
   for f in "${want[@]}"; do
     [ -f "$root/$f" ] || fail "not installed: $f"
   done
@@ -242,16 +243,20 @@ END
     *" quivanto "*) want+=(libqt6core6 libqt6gui6 libqt6widgets6) ;;
   esac
   [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && want+=(libqt6gui6 libqt6svg6)
+  [ -n "$QUIVANTO_AUDIO_PLUGIN" ] && want+=(libqt6multimedia6)
   depends=" $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/,/ /g') "
   for p in "${want[@]}"; do
     case $depends in *" $p "*) ;; *) fail "Depends lacks $p: [$depends]" ;; esac
   done
+  [ -n "$QUIVANTO_AUDIO_PLUGIN" ] &&
+    expect_eq "Recommends" "pulseaudio | pipewire-pulse" "$(dpkg-deb -f "$deb" Recommends)"
 
   local contents files=(usr/share/applications/quivanto.desktop usr/share/man/man1/quivanto-print.1
                         usr/share/icons/hicolor/scalable/apps/quivanto.svg)
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
   for p in $QUIVANTO_PROGRAMS; do files+=("usr/bin/$p"); done
   [ -n "$QUIVANTO_PICTURE_PLUGIN" ] && files+=("usr/$QUIVANTO_PICTURE_PLUGIN")
+  [ -n "$QUIVANTO_AUDIO_PLUGIN" ] && files+=("usr/$QUIVANTO_AUDIO_PLUGIN")
   for p in Scale.txt Tuning.txt Instruments.txt; do
     [ -f "$src/data/$p" ] && files+=("usr/share/quivanto/$p")
   done

@@ -52,6 +52,15 @@ TEST(ScaleRunTest, AnOctaveUpFromTheRootOnTheLowestString) {
   }
 }
 
+TEST(RootPitchClassTest, TheRootOrTheScalesRootOverAChord) {
+  const struct {
+    const char* text;
+    int root;
+  } cases[] = {{"DscDorian", 2}, {"B bsc Dorian", 10}, {"C/DscDorian", 2}, {"F#m7/E", 6}, {"Ebsc", 3},
+               {"C/Ebsc", 3}, {"c/esc", 4}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(RootPitchClass(c.text), c.root) << c.text;
+}
+
 TEST(ScoreTest, ChordsFollowOneAnotherAndEachStrumSpreadsItsStrings) {
   Score score;
   AppendStrum(score, std::vector<int>{48, 52, 55}, kChordSeconds);

@@ -72,7 +72,7 @@ TEST(ProgramArgsTest, HelpVersionAndAnythingElse) {
   const ProgramRequest help = ParseProgramArgs({"--help"});
   EXPECT_EQ(help.action, ProgramAction::kHelp);
   EXPECT_EQ(help.message.rfind("Usage: quivanto [--help | --version]\n", 0), 0u);
-  for (const char* key : {"Up, Down", "Enter", "F3", "F4", "PageDown, PageUp", "Delete", "Ctrl+S", "Instruments.txt"}) {
+  for (const char* key : {"Up, Down", "Enter", "F3", "F4", "PageDown, PageUp", "F5", "Delete", "Ctrl+S", "Instruments.txt"}) {
     EXPECT_NE(help.message.find(key), std::string::npos) << key;
   }
   const ProgramRequest bad = ParseProgramArgs({"-platform"});

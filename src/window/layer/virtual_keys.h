@@ -22,6 +22,7 @@ inline constexpr std::uint16_t kVkDelete = 46;
 inline constexpr std::uint16_t kVkF1 = 112;
 inline constexpr std::uint16_t kVkF3 = 114;
 inline constexpr std::uint16_t kVkF4 = 115;
+inline constexpr std::uint16_t kVkF5 = 116;
 
 // Modifier keys held with a key.
 enum ShiftFlag : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };
