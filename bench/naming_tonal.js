@@ -21,6 +21,7 @@ const ChordType = require(path.join(modules, '@tonaljs/chord-type'));
 const { note } = require(path.join(modules, '@tonaljs/pitch-note'));
 
 // "Am7/E" as root, bass and tones (bit c: pitch class c); null if unread.
+// The fifth a "no5" name leaves out is not compared, as in same() below.
 // A type's alias may hold a slash itself ("Cm/ma7"), so the bass is split
 // off only where the rest is no type.
 function reading(name) {
@@ -31,6 +32,8 @@ function reading(name) {
     bass = rest.slice(rest.lastIndexOf('/') + 1);
     rest = rest.slice(0, rest.lastIndexOf('/'));
   }
+  // A chord named without its fifth ("C13no5") is its type less the fifth.
+  if (ChordType.get(rest).empty && rest.endsWith('no5')) rest = rest.slice(0, -3);
   const type = ChordType.get(rest);
   if (type.empty) return null;
   const root = note(tonic).chroma;

@@ -33,7 +33,7 @@ constexpr std::string_view kKnownArgs[] = {
     "--instrument",  "ukulele",        "--list-instruments", "--frets",   "24",
     "--left-handed", "--voicings",     "2",               "all",          "--inversions",
     "--tuning=G,D,A,E", "--tuning=E,B,G,D,A,E,B,F#", "--picture=/d/x.svg", "--dark", "--scale=2",
-    "--sound=/d/x.wav", "--sound=/locked/x.wav",
+    "--sound=/d/x.wav", "--sound=/locked/x.wav", "--name", "x32010", "x 0 2 0 1 0", "3 2 1 1 3 1",
 };
 
 // --sound writes here, not to the disk: a folder named locked refuses.

@@ -37,7 +37,7 @@ void AppendNames(std::span<const std::int8_t> frets, const PrintJob& job, std::s
     err += "quivanto-print: " + text + ": fewer than two strings sound, so there is no chord to name\n";
     return;
   }
-  const std::vector<ChordName> names = NameShape(frets, {job.pitches, job.lastFret, job.inversions});
+  const std::vector<ChordName> names = NameShape(frets, {job.pitches, job.lastFret, job.inversions, job.notation});
   if (names.empty()) {
     err += "quivanto-print: " + text + ": no chord text names these notes\n";
     return;

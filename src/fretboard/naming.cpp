@@ -1,90 +1,26 @@
 #include "fretboard/naming.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <initializer_list>
 
 #include "engine/harmony.h"
+#include "fretboard/name_parts.h"
 
 namespace quivanto {
 
 namespace {
 
-// Bit i: the tone i semitones above the root (or, for a shape, pitch class i).
-using Mask = std::uint16_t;
-
-constexpr Mask Intervals(std::initializer_list<int> semitones) {
-  Mask m = 0;
-  for (int s : semitones) m = static_cast<Mask>(m | 1u << s);
-  return m;
-}
-
-constexpr Mask Bit(int i) { return static_cast<Mask>(1u << i); }
-
-constexpr Mask kFifth = Bit(7);
-constexpr Mask kMajorThird = Bit(4);
-constexpr Mask kSevenths = Intervals({10, 11});
-
-// A quality a name may have.  The text follows the root; `bracket` opens the
-// bracket of tensions ("7" and "#5" give "C7(#5,9)").  Rank 0 are the chords
-// every player names, higher ranks rarer ones.
-struct Quality {
-  std::string_view text;
-  std::string_view bracket;
-  Mask tones;
-  int rank;
-  bool tensions;   // may carry tensions; dim and aug are read whole by the engine
-  bool dropThird;  // may be written with omit3 (a major third)
-  bool dropFifth;  // a triad that may be written with omit5
-  bool lower;      // may be the lower chord of an upper structure
-  std::string_view tail = "";  // written after the bracket
-};
-
-constexpr Quality kQualities[] = {
-    {"", "", Intervals({0, 4, 7}), 0, true, true, true, false},
-    {"m", "", Intervals({0, 3, 7}), 0, true, false, true, false},
-    {"7", "", Intervals({0, 4, 7, 10}), 0, true, true, false, true},
-    {"m7", "", Intervals({0, 3, 7, 10}), 0, true, false, false, true},
-    {"M7", "", Intervals({0, 4, 7, 11}), 1, true, true, false, true},
-    {"6", "", Intervals({0, 4, 7, 9}), 1, true, true, false, false},
-    {"sus4", "", Intervals({0, 5, 7}), 1, true, false, true, false},
-    {"7sus4", "", Intervals({0, 5, 7, 10}), 1, true, false, false, false},
-    {"m7b5", "", Intervals({0, 3, 6, 10}), 1, true, false, false, true},
-    {"dim", "", Intervals({0, 3, 6, 9}), 1, false, false, false, false},
-    {"m6", "", Intervals({0, 3, 7, 9}), 2, true, false, false, false},
-    {"mM7", "", Intervals({0, 3, 7, 11}), 2, true, false, false, false},
-    {"aug", "", Intervals({0, 4, 8}), 2, false, false, false, false},
-    {"7", "#5", Intervals({0, 4, 8, 10}), 2, true, false, false, false},
-    {"7b5", "", Intervals({0, 4, 6, 10}), 2, true, false, false, false},
-    {"m", "b5", Intervals({0, 3, 6}), 2, true, false, false, false},
-    {"M7", "#5", Intervals({0, 4, 8, 11}), 3, true, false, false, false},
-    {"M7b5", "", Intervals({0, 4, 6, 11}), 3, true, false, false, false},
-    {"mM7b5", "", Intervals({0, 3, 6, 11}), 3, true, false, false, false},
-    {"", "b5", Intervals({0, 4, 6}), 3, true, false, false, false},
-    {"", "9", Intervals({0, 2, 7}), 1, false, false, false, false, "omit3"},  // sus2
-};
-
-// Tensions by interval, in the order a text lists them.
-struct Tension {
-  int interval;
-  std::string_view text;
-  bool altered;
-};
-
-constexpr Tension kTensions[] = {{1, "b9", true},  {2, "9", false},   {3, "#9", true},  {5, "11", false},
-                                 {6, "#11", true}, {8, "b13", true},  {9, "13", false}};
-
-// The upper triads of an upper structure.
-struct Triad {
-  std::string_view text;
-  Mask tones;
-};
-
-constexpr Triad kTriads[] = {{"", Intervals({0, 4, 7})}, {"m", Intervals({0, 3, 7})}};
-
-// One spelling a pitch class, as chord charts write roots without a key.
-constexpr std::string_view kNoteNames[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+using naming::Bit;
+using naming::kFifth;
+using naming::kMajorThird;
+using naming::kQualities;
+using naming::kSevenths;
+using naming::kTensions;
+using naming::kTriads;
+using naming::Mask;
+using naming::NameParts;
+using naming::Omit;
+using naming::Quality;
 
 // The cost's terms; the README's "Naming a shape" gives the reasons.
 struct Weights {
@@ -98,10 +34,9 @@ struct Weights {
   int addedBass = 10;       // a slash bass from outside the chord
   int slashTension = 4;     // more per tension of a slash chord
   int upperStructure = 20;  // a triad over a seventh chord, besides the seventh chord's rank
+  int addedBassUnderFour = 6;  // more for a bass from outside under four tones or more
 };
 constexpr Weights kWeights;
-
-enum class Omit : std::uint8_t { kNone, kThird, kFifth };
 
 Mask Rotate(Mask pitchClasses, int root) {
   const unsigned m = pitchClasses;
@@ -112,7 +47,7 @@ Mask Rotate(Mask pitchClasses, int root) {
 Mask TensionsOver(const Quality& q, Mask tones) {
   if (!q.tensions) return 0;
   Mask m = 0;
-  for (const Tension& t : kTensions) m = static_cast<Mask>(m | Bit(t.interval));
+  for (const naming::Tension& t : kTensions) m = static_cast<Mask>(m | Bit(t.interval));
   m = static_cast<Mask>(m & ~tones);
   if (!(tones & kMajorThird)) m = static_cast<Mask>(m & ~Bit(3));  // #9 is heard against a major third
   if (!(tones & kSevenths)) m = static_cast<Mask>(m & ~Bit(9));     // without a seventh it is the 6 of a quality
@@ -120,26 +55,13 @@ Mask TensionsOver(const Quality& q, Mask tones) {
 }
 
 struct Candidate {
-  std::string text;
+  NameParts parts;
+  std::string text;  // in Quivanto's notation
   int cost = 0;
   Reading reading = Reading::kRoot;
-  int root = 0;
-  std::size_t qualityAt = 0;  // where the quality starts in the text
 };
 
-void AppendTensions(std::string& text, std::string_view bracket, Mask tensions) {
-  if (bracket.empty() && tensions == 0) return;
-  text += '(';
-  text += bracket;
-  bool first = bracket.empty();
-  for (const Tension& t : kTensions) {
-    if (!(tensions & Bit(t.interval))) continue;
-    if (!first) text += ',';
-    text += t.text;
-    first = false;
-  }
-  text += ')';
-}
+Candidate Make(const NameParts& parts, int cost, Reading reading) { return {parts, naming::QuivantoText(parts), cost, reading}; }
 
 // The candidates of one root: every quality whose tones, with tensions from
 // the notes left over and perhaps a bass below, spell the sounding notes.
@@ -147,6 +69,7 @@ void AppendTensions(std::string& text, std::string_view bracket, Mask tensions) 
 void RootCandidates(Mask sounding, int root, int bass, std::vector<Candidate>& out) {
   const Mask heard = Rotate(sounding, root);
   const Mask bassBit = bass < 0 ? 0 : Bit(bass);
+  const Weights& w = kWeights;
   for (const Quality& q : kQualities) {
     for (Omit omit : {Omit::kNone, Omit::kThird, Omit::kFifth}) {
       if ((omit == Omit::kThird && !q.dropThird) || (omit == Omit::kFifth && !q.dropFifth)) continue;
@@ -166,31 +89,19 @@ void RootCandidates(Mask sounding, int root, int bass, std::vector<Candidate>& o
                                   (omit == Omit::kFifth && extras != 0))) {
         continue;
       }
-
-      Candidate c;
-      c.root = root;
-      c.text = kNoteNames[root];
-      c.qualityAt = c.text.size();
-      const bool sixNine = (tones & Bit(9)) && (extras & Bit(2)) && !(tones & kSevenths);
-      c.text += q.text;
-      if (sixNine) c.text += '9';
-      AppendTensions(c.text, q.bracket, sixNine ? static_cast<Mask>(extras & ~Bit(2)) : extras);
-      c.text += q.tail;
-      if (omit == Omit::kThird) c.text += "omit3";
-      if (omit == Omit::kFifth) c.text += "omit5";
       int altered = 0;
-      for (const Tension& t : kTensions) altered += (extras & Bit(t.interval)) && t.altered;
-      const Weights& w = kWeights;
+      for (const naming::Tension& t : kTensions) altered += (extras & Bit(t.interval)) && t.altered;
       const int tensions = std::popcount(extras);
-      c.cost = w.rank * q.rank + w.tension * tensions + (w.altered + (tones & kSevenths ? 0 : w.alteredOnTriad)) * altered +
-               (omit != Omit::kNone ? w.omit : 0) + (missing ? w.fifthLeftOut : 0);
+      int cost = w.rank * q.rank + w.tension * tensions +
+                 (w.altered + (tones & kSevenths ? 0 : w.alteredOnTriad)) * altered +
+                 (omit != Omit::kNone ? w.omit : 0) + (missing ? w.fifthLeftOut : 0);
       if (bass >= 0) {
-        c.reading = Reading::kSlash;
-        c.cost += ((bassBit & tones) ? w.inversion : w.addedBass) + w.slashTension * tensions;
-        c.text += '/';
-        c.text += kNoteNames[(root + bass) % 12];
+        const bool added = !(bassBit & tones);
+        cost += (added ? w.addedBass : w.inversion) + w.slashTension * tensions +
+                (added && std::popcount(static_cast<Mask>(tones | extras)) >= 4 ? w.addedBassUnderFour : 0);
       }
-      out.push_back(std::move(c));
+      const NameParts parts{root, &q, extras, omit, bass < 0 ? -1 : (root + bass) % 12};
+      out.push_back(Make(parts, cost, bass < 0 ? Reading::kRoot : Reading::kSlash));
     }
   }
 }
@@ -206,21 +117,13 @@ void UpperStructureCandidates(Mask sounding, int root, std::vector<Candidate>& o
     if ((missing & ~kFifth) || extras == 0) continue;
     for (int upper = 1; upper < 12; ++upper) {
       if (!(extras & Bit(upper))) continue;
-      for (const Triad& t : kTriads) {
+      for (const naming::Triad& t : kTriads) {
         const Mask triad = Rotate(t.tones, (12 - upper) % 12);
         // The triad may lie on the lower chord's fifth where that is left out.
         if ((triad & ~heard & ~(q.tones & kFifth)) || (extras & ~triad)) continue;
-        Candidate c;
-        c.reading = Reading::kUpperStructure;
-        c.root = (root + upper) % 12;
-        c.text = kNoteNames[c.root];
-        c.qualityAt = c.text.size();
-        c.text += t.text;
-        c.text += '/';
-        c.text += kNoteNames[root];
-        c.text += q.text;
-        c.cost = kWeights.upperStructure + kWeights.rank * q.rank + (missing ? kWeights.fifthLeftOut : 0);
-        out.push_back(std::move(c));
+        const NameParts parts{root, &q, 0, Omit::kNone, -1, &t, (root + upper) % 12};
+        const int cost = kWeights.upperStructure + kWeights.rank * q.rank + (missing ? kWeights.fifthLeftOut : 0);
+        out.push_back(Make(parts, cost, Reading::kUpperStructure));
       }
     }
   }
@@ -233,6 +136,26 @@ bool FitsStrings(std::span<const std::int8_t> frets, const NamingQuery& q) {
     return false;
   }
   return std::all_of(frets.begin(), frets.end(), [&](std::int8_t f) { return f >= kMuted && f <= q.lastFret; });
+}
+
+// Rules 1 to 3 for the text and its bar: the hand's rules do not count.
+bool Names(std::span<const std::int8_t> frets, std::string_view text, std::string_view bar, const NamingQuery& query) {
+  const int rule = BrokenRule(frets, VoicingQueryOf(text, bar, query));
+  return rule == 0 || rule > 3;
+}
+
+// The first lead-sheet text of the parts that reads as a name of the shape,
+// into text and bar; false when lead sheets cannot write it.
+bool LeadSheetName(const NameParts& parts, std::span<const std::int8_t> frets, const NamingQuery& query,
+                   const ScaleLibrary& library, ScaleLookupEffects& effects, std::string& text, std::string& bar) {
+  for (std::string& t : naming::LeadSheetTexts(parts)) {
+    ChordReading r = ReadChord(t, Notation::kLeadSheet, library, effects);
+    if (!r.ok() || !Names(frets, t, r.bar, query)) continue;
+    text = std::move(t);
+    bar = std::move(r.bar);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -277,20 +200,25 @@ std::vector<ChordName> NameShape(std::span<const std::int8_t> frets, const Namin
   NoLookupEffects effects;
   std::vector<std::string> qualities;  // of the names kept, for telling readings apart
   std::string bar;
-  for (const Candidate& c : candidates) {
+  for (Candidate& c : candidates) {
     ChordToBar(c.text, bar, library, effects);
-    const int rule = BrokenRule(frets, VoicingQueryOf(c.text, bar, query));
-    if (rule < 0 || (rule >= 1 && rule <= 3)) continue;
+    if (!Names(frets, c.text, bar, query)) continue;
+    if (query.notation == Notation::kLeadSheet &&
+        !LeadSheetName(c.parts, frets, query, library, effects, c.text, bar)) {
+      continue;
+    }
+    const int root = c.parts.upper != nullptr ? c.parts.upperRoot : c.parts.root;
+    const std::size_t at = naming::kNoteNames[root].size();
+    const std::string quality = c.text.substr(at, std::min(c.text.find('/'), c.text.size()) - at);
     // One reading once: the same bar from the same root, or from the same
     // quality on another root (the four names of a diminished chord).
-    const std::string_view quality = std::string_view(c.text).substr(c.qualityAt, c.text.find('/') - c.qualityAt);
     bool seen = false;
     for (std::size_t i = 0; i < names.size() && !seen; ++i) {
-      seen = names[i].bar == bar && (names[i].root == c.root || qualities[i] == quality);
+      seen = names[i].bar == bar && (names[i].root == root || qualities[i] == quality);
     }
     if (seen) continue;
-    names.push_back({c.text, bar, c.cost, c.reading, c.root});
-    qualities.emplace_back(quality);
+    names.push_back({c.text, bar, c.cost, c.reading, root});
+    qualities.push_back(quality);
   }
   return names;
 }

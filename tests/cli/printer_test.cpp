@@ -413,6 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
              "2 0 0 0\nAm\tp1 m3 p5 p1\nC6\tM6 p1 M3 M6\nEsus4(b13)\tp4 m6 p1 p4\n", "", 0},
         Case{"OnATuning", {"--tuning", "E,B,G,D,A,D", "--name", "000232"}, "",
              "0 0 0 2 3 2\nD\tp1 p5 p1 p5 p1 M3\nF#m/D\tp1 p5 p1 p5 p1 M3\n", "", 0},
+        Case{"InLeadSheetNotation", {"--notation", "lead-sheet", "--name", "x32330", "x30013"}, "",
+             "x 3 2 3 3 0\nC9\t-- p1 M3 m7 M2 M3\nBb(b5)/C\t-- p1 M3 m7 M2 M3\nBb#11/C\t-- p1 M3 m7 M2 M3\n"
+             "x 3 0 0 1 3\nCsus2\t-- p1 M2 p5 p1 p5\nGsus4/C\t-- p1 M2 p5 p1 p5\nD7sus4/C\t-- p1 M2 p5 p1 p5\n",
+             "", 0},
         Case{"WithInversions", {"--name", "--inversions", "320003"}, "",
              "3 2 0 0 0 3\nG\tp1 M3 p5 p1 M3 p1\nBm(b13)\tm6 p1 m3 m6 p1 m6\n", "", 0},
         // The hand's rules do not matter: two strings have a name.

@@ -76,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstCase{"ukulele_F", kUkulele, true, "2 0 1 0", {"F"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(NameShapeTest, LeadSheetNotationWritesWhatLeadSheetsWrite) {
+  struct Case {
+    std::string shape;
+    std::vector<std::string> first;
+  };
+  const NamingQuery leadSheet{kGuitar, kStandardLastFret, false, Notation::kLeadSheet};
+  for (const auto& c : {Case{"x 3 2 3 3 x", {"C9"}}, Case{"x 3 0 0 1 3", {"Csus2"}}, Case{"x 3 5 x x x", {"C5"}},
+                        Case{"x 3 5 4 x x", {"Cmaj7(no3)"}}, Case{"x 0 2 0 1 0", {"Am7", "C6/A"}},
+                        Case{"x 3 2 0 0 0", {"Cmaj7"}}, Case{"x 3 4 2 4 2", {"Cdim7"}}, Case{"x 3 4 5 4 x", {"Cdim"}},
+                        Case{"x 3 2 2 3 3", {"C6/9"}}, Case{"x 3 2 3 3 5", {"C13"}}}) {
+    const std::vector<std::string> texts = Texts(NameShape(ShapeOf(c.shape), leadSheet));
+    ASSERT_GE(texts.size(), c.first.size()) << c.shape << " " << ::testing::PrintToString(texts);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<long>(c.first.size())), c.first)
+        << c.shape << " " << ::testing::PrintToString(texts);
+  }
+  // Lead sheets read b13 without the fifth: with the fifth sounding
+  // G7(b9,b13) cannot be written, and the upper structure comes first.
+  const std::vector<std::string> altered = Texts(NameShape(ShapeOf("3 2 1 1 3 1"), leadSheet));
+  EXPECT_EQ(altered.front(), "Abm/G7");
+  // Without it G7b9b13 reads as G7#5b9 does: one reading, written once.
+  const std::vector<std::string> noFifth = Texts(NameShape(ShapeOf("3 2 1 1 x 1"), leadSheet));
+  EXPECT_EQ(noFifth.front(), "G7#5b9");
+  EXPECT_EQ(std::find(noFifth.begin(), noFifth.end(), "G7b9b13"), noFifth.end()) << ::testing::PrintToString(noFifth);
+}
+
 TEST(NameShapeTest, EachReadingOnce) {
   // The four diminished chords over C are one chord: only Cdim.  The same
   // for aug.  Different readings of the same notes each stay.
@@ -140,6 +165,7 @@ struct InverseCase {
   int lastFret;
   bool inversions;
   std::vector<std::string> shapes;  // each obeys every voicing rule for its names
+  Notation notation = Notation::kQuivanto;
 };
 
 void PrintTo(const InverseCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
@@ -148,13 +174,15 @@ class InverseTest : public ::testing::TestWithParam<InverseCase> {};
 
 TEST_P(InverseTest, EveryNameListsTheShapeAndEveryVoicingIsNamedAgain) {
   const auto& c = GetParam();
-  const NamingQuery query{c.pitches, c.lastFret, c.inversions};
+  const NamingQuery query{c.pitches, c.lastFret, c.inversions, c.notation};
+  const ScaleLibrary library;
+  NoLookupEffects effects;
   for (const std::string& shape : c.shapes) {
     const std::vector<std::int8_t> frets = ShapeOf(shape);
     const std::vector<ChordName> names = NameShape(frets, query);
     ASSERT_FALSE(names.empty()) << shape;
     for (const ChordName& n : names) {
-      EXPECT_EQ(n.bar, Bar(n.text)) << n.text;
+      EXPECT_EQ(n.bar, ReadChord(n.text, c.notation, library, effects).bar) << n.text;
       const VoicingQuery vq = VoicingQueryOf(n.text, n.bar, query);
       EXPECT_EQ(testing::ReferenceRule(frets, vq), 0) << shape << " " << n.text;
       const std::vector<Voicing> voicings = FindVoicings(vq);
@@ -186,7 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   kUkulele,
                                   15,
                                   true,
-                                  {"0 0 0 3", "2 0 0 0", "0 2 3 2", "2 0 1 0", "0 0 0 1", "1 2 1 2", "2 2 2 3"}}),
+                                  {"0 0 0 3", "2 0 0 0", "0 2 3 2", "2 0 1 0", "0 0 0 1", "1 2 1 2", "2 2 2 3"}},
+                      InverseCase{"standard_lead_sheet",
+                                  kGuitar,
+                                  kStandardLastFret,
+                                  false,
+                                  {"x 3 2 3 3 x", "3 2 1 1 3 1", "3 2 1 1 x 1", "x 3 0 0 1 3", "x 3 2 2 3 3",
+                                   "8 10 8 9 10 10", "x 0 2 0 1 0"},
+                                  Notation::kLeadSheet}),
     [](const auto& info) { return info.param.name; });
 
 // ---- shapes as written ----
