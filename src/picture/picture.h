@@ -33,9 +33,10 @@ void PaintNeck(QPainter& painter, const ChordPicture& chord, const PictureStyle&
 void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& style);
 
 // A row of boxes filling `area` from its left, as many as fit; with no box,
-// the `noBoxes` line (UTF-8) instead.
+// the `noBoxes` line (UTF-8) instead.  `place` (UTF-8, "6–10 / 178") stands
+// at the top right, split before its "/" when one line does not fit there.
 void PaintStrip(QPainter& painter, const std::vector<BoxPicture>& boxes, std::string_view noBoxes,
-                QSizeF area, const PictureStyle& style);
+                QSizeF area, const PictureStyle& style, std::string_view place = {});
 
 // Size and painting of a whole picture: each chord's neck, and under it its
 // boxes when it has them, one chord under another; without necks, rows of

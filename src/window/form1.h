@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,11 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   void TrBar_BarLengthEnter(ui::Component* Sender);
   void Timer1Timer(ui::Component* Sender);
   void PMTuningClick(ui::Component* Sender, int Index);
+  // The strings the strip searches: the chosen preset's while the fields
+  // read what it wrote, else the fields' (frets 0 to 22, the root lowest).
+  Instrument StripStrings() const;
+  // An edited tuning field ends the chosen preset's strings.
+  void E1stringChange(ui::Component* Sender);
   void FormShortcut(ui::Form* Sender, std::uint16_t Key, ui::ShiftState Shift);
 
   // The strip's state: every voicing of the shown chord, best first, and the
@@ -113,6 +119,8 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   // What F5 plays: the first voicing of the strip's page, the best voicing
   // while the strip is closed, or a scale request's run; empty for nothing.
   std::vector<std::int16_t> ShownSound() const;
+  // Where the boxes in view stand in the list, UTF-8: "6–10 / 167".
+  const std::string& StripPlaceText() const { return stripPlace_; }
 
  private:
   void CreateControls();
@@ -150,6 +158,12 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   std::vector<int> stripPitches_;
   std::string stripBar_;
   int stripFifth_ = kNoFifth;
+  int stripLastFret_ = kStandardLastFret;
+  bool stripInversions_ = false;
+  std::string stripPlace_;
+  // The preset last chosen from the menu and the fields as it wrote them.
+  std::optional<Instrument> preset_;
+  Tuning presetFields_{};
   int firstShown_ = 0;
   std::vector<BoxPicture> shownBoxes_;
   std::string stripLine_;

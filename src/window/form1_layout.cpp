@@ -175,6 +175,7 @@ void TForm1::WireEvents() {
   ECh1->OnKeyPress = [this](ui::Component* s, char& key) { ECh1KeyPress(s, key); };
   for (ui::Edit* field : TuningEdits()) {
     field->OnKeyPress = [this](ui::Component* s, char& key) { E1stringKeyPress(s, key); };
+    field->OnChange = [this](ui::Component* s) { E1stringChange(s); };
   }
   TrBar_BarLength->OnChange = [this](ui::Component* s) { TrBar_BarLengthChange(s); };
   TrBar_BarLength->OnEnter = [this](ui::Component* s) { TrBar_BarLengthEnter(s); };

@@ -25,11 +25,11 @@ std::vector<std::int16_t> TForm1::ShownSound() const {
                                                           : std::span<const Voicing>();
     sound::AppendTextSound(score, text, bar, page, stripPitches_);
   } else {
-    const Tuning tuning = TuningFields();
-    const std::vector<int> pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
-    StripVoicings found = VoicingsForStrip(ReasonWithoutSearch(text, bar), bar, ChordFifth(text), pitches);
+    const Instrument strings = StripStrings();
+    StripVoicings found = VoicingsForStrip(ReasonWithoutSearch(text, bar),
+                                           {bar, ChordFifth(text), strings.pitches, strings.lastFret, strings.inversions});
     if (found.ranked.size() > 1) found.ranked.resize(1);
-    sound::AppendTextSound(score, text, bar, found.ranked, pitches);
+    sound::AppendTextSound(score, text, bar, found.ranked, strings.pitches);
   }
   return sound::RenderScore(score);
 }

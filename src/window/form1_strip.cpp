@@ -53,18 +53,24 @@ void TForm1::ToggleStrip() {
 void TForm1::UpdateStrip() {
   // A closed strip costs a typed character nothing.
   if (!PBVoicings->Visible()) return;
-  const Tuning tuning = TuningFields();
-  std::vector<int> pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
+  Instrument strings = StripStrings();
+  std::vector<int>& pitches = strings.pitches;
+  const int lastFret = strings.lastFret;
+  const bool inversions = strings.inversions;
   const std::string_view reason = ReasonWithoutSearch(ECh1->Text(), ChordBars[1]);
   const int fifth = ChordFifth(ECh1->Text());
-  const bool newList = ChordBars[1] != stripBar_ || fifth != stripFifth_ || pitches != stripPitches_;
+  const bool newList = ChordBars[1] != stripBar_ || fifth != stripFifth_ || pitches != stripPitches_ ||
+                       lastFret != stripLastFret_ || inversions != stripInversions_;
   // The same bar on the same strings ranks the same: keep the page in view
   // and spare the search and the paint.
   if (!newList && reason == stripReason_) return;
   if (newList) firstShown_ = 0;
-  quivanto::StripVoicings strip = VoicingsForStrip(reason, ChordBars[1], fifth, pitches);
+  quivanto::StripVoicings strip =
+      VoicingsForStrip(reason, {ChordBars[1], fifth, pitches, lastFret, inversions});
   stripBar_ = ChordBars[1];
   stripFifth_ = fifth;
+  stripLastFret_ = lastFret;
+  stripInversions_ = inversions;
   stripPitches_ = std::move(pitches);
   stripReason_ = reason;
   voicings_ = std::move(strip.ranked);
@@ -76,6 +82,7 @@ void TForm1::UpdateStrip() {
 void TForm1::ShowStripPage() {
   const int perPage = picture::BoxesThatFit(PBVoicings->Width(), kStrings);
   shownBoxes_ = StripBoxes(voicings_, firstShown_, perPage, stripBar_, stripPitches_);
+  stripPlace_ = StripPlace(firstShown_, static_cast<int>(shownBoxes_.size()), static_cast<int>(voicings_.size()));
   PBVoicings->Repaint();
 }
 
@@ -97,7 +104,23 @@ void TForm1::PMTuningClick(ui::Component* /*Sender*/, int Index) {
   if (Index < 0 || Index >= static_cast<int>(presets_.size())) return;
   const std::vector<std::string> notes = OpenNotes(presets_[Index]);
   for (int s = 0; s < kStrings; ++s) TuningEdits()[s]->SetText(notes[s]);
+  // The fields show note names; the strip keeps the preset's octaves, last
+  // fret and rule for the lowest tone while they hold what it wrote.
+  preset_ = presets_[Index];
+  presetFields_ = TuningFields();
   RedrawRows();
+}
+
+Instrument TForm1::StripStrings() const {
+  if (preset_) return *preset_;
+  const Tuning tuning = TuningFields();
+  Instrument fields;
+  fields.pitches = PitchesOfTuning({tuning.begin(), tuning.end()});
+  return fields;
+}
+
+void TForm1::E1stringChange(ui::Component* /*Sender*/) {
+  if (preset_ && TuningFields() != presetFields_) preset_.reset();
 }
 
 ChordPicture TForm1::ShownPicture() const {
@@ -133,7 +156,7 @@ void TForm1::FormShortcut(ui::Form* /*Sender*/, std::uint16_t Key, ui::ShiftStat
 }
 
 void TForm1::PaintStrip(QPainter& painter, QSizeF size) const {
-  picture::PaintStrip(painter, shownBoxes_, Cp932ToUtf8(stripLine_), size, kScreenStyle);
+  picture::PaintStrip(painter, shownBoxes_, Cp932ToUtf8(stripLine_), size, kScreenStyle, stripPlace_);
 }
 
 }  // namespace quivanto

@@ -21,11 +21,11 @@ std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_vie
   return {};
 }
 
-StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, int fifth, std::span<const int> pitches) {
+StripVoicings VoicingsForStrip(std::string_view reason, const VoicingQuery& query) {
   StripVoicings strip;
   strip.why = reason;
   if (!strip.why.empty()) return strip;
-  strip.ranked = FindVoicings({bar, fifth, pitches, kStandardLastFret, false});
+  strip.ranked = FindVoicings(query);
   if (strip.ranked.empty()) strip.why = kStripNoVoicing;
   return strip;
 }
@@ -38,6 +38,13 @@ std::vector<BoxPicture> StripBoxes(const std::vector<Voicing>& ranked, int first
     boxes.push_back(BoxOfVoicing(ranked[i], bar, pitches));
   }
   return boxes;
+}
+
+std::string StripPlace(int first, int shown, int total) {
+  if (shown <= 0 || total <= 0) return "";
+  const std::string last = std::to_string(first + shown);
+  const std::string range = shown == 1 ? last : std::to_string(first + 1) + "\xE2\x80\x93" + last;
+  return range + " / " + std::to_string(total);
 }
 
 int TurnPage(int first, int perPage, int count, int direction) {

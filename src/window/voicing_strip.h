@@ -24,13 +24,18 @@ struct StripVoicings {
 //   ReasonWithoutSearch("DscDorian", DDorianBar) == kStripScale, ReasonWithoutSearch("C", CMajorBar) == ""
 std::string_view ReasonWithoutSearch(std::string_view chordText, std::string_view bar);
 
-// The voicings of the bar the rows show, on the open strings (low string
-// first), frets 0 to 22, the bar's p1 lowest, `fifth` (ChordFifth of the
-// chord text) the tone that may be left out; none, and `reason` as the
-// line, when ReasonWithoutSearch gave one.
-//   VoicingsForStrip("", CMajorBar, 7, guitar).ranked[0] is x 3 2 0 1 0
-//   VoicingsForStrip(kStripScale, DDorianBar, -1, guitar).why == kStripScale
-StripVoicings VoicingsForStrip(std::string_view reason, std::string_view bar, int fifth, std::span<const int> pitches);
+// The voicings the query asks for (the bar the rows show, ChordFifth of the
+// chord text, the strings, their last fret and whether any tone may be
+// lowest); none, and `reason` as the line, when ReasonWithoutSearch gave one.
+//   VoicingsForStrip("", {CMajorBar, 7, guitar}).ranked[0] is x 3 2 0 1 0
+//   VoicingsForStrip(kStripScale, {DDorianBar, -1, guitar}).why == kStripScale
+StripVoicings VoicingsForStrip(std::string_view reason, const VoicingQuery& query);
+
+// Where the boxes in view stand in the ranked list, UTF-8 with an en dash:
+// the first and the last shown, counted from 1, and how many there are; ""
+// when none is shown.
+//   StripPlace(5, 5, 178) == "6–10 / 178", StripPlace(6, 1, 7) == "7 / 7", StripPlace(0, 0, 0) == ""
+std::string StripPlace(int first, int shown, int total);
 
 // Boxes of ranked[first] up to `count` of them, with the bar's labels.
 //   StripBoxes(C voicings, 0, 1, CMajorBar, guitar)[0].labels == {"--","p1","M3","p5","p1","M3"}

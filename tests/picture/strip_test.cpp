@@ -47,6 +47,35 @@ TEST(StripTest, DrawsTheBestBoxesThatFitWholeFromTheLeft) {
   }
 }
 
+// Where the page stands: right of the last box's strings, in two lines
+// where one does not fit.
+TEST(StripTest, ThePlaceStandsRightOfTheLastBox) {
+  const double box = picture::BoxSize(6).width();
+  const std::string place = "6\xE2\x80\x93" "10 / 167";
+  struct Case {
+    const char* name;
+    int boxes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"FiveBoxesLeaveANarrowMargin", 5, {"6\xE2\x80\x93" "10", "/ 167"}},
+      {"ThreeBoxesLeaveRoom", 3, {place}},
+  };
+  for (const Case& c : cases) {
+    const QSizeF area(729, picture::BoxSize(6).height());
+    const std::string svg = testing::SvgOf(area.toSize(), [&](QPainter& p) {
+      picture::PaintStrip(p, BoxesOfC(c.boxes), "", area, {.dark = true}, place);
+    });
+    std::vector<std::string> lines;
+    for (const testing::SvgText& t : testing::TextsOf(svg)) {
+      if (t.x < c.boxes * box - 14) continue;  // the boxes' own texts
+      lines.push_back(t.text);
+      EXPECT_LT(t.y, 30) << c.name << ": above the grid";
+    }
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
 TEST(StripTest, WithoutBoxesItSaysWhy) {
   const QSizeF area(600, picture::BoxSize(6).height());
   const std::string why = "このコードは押さえられません";

@@ -434,6 +434,74 @@ TEST_F(StripTest, APresetIsAsTypedIntoTheFieldsPlusARedraw) {
   EXPECT_FALSE(form->PBVoicings->Visible());
 }
 
+// The fields show a preset's note names; the strip keeps its octaves, last
+// fret and inversions until a field is edited.
+TEST_F(StripTest, APresetsStringsHoldUntilATuningFieldIsEdited) {
+  dir.Write("Instruments.txt",
+            "high-strung E3 A3 D4 G4 B3 E4 22\n"
+            "short       E2 A2 D3 G3 B3 E4 12\n"
+            "any-low     E2 A2 D3 G3 B3 E4 22 inversions\n");
+  Open();
+  Type(form->ECh1, "c");
+  Press(form->ECh1, Qt::Key_F4);
+  const auto lists = [&](const std::string& frets) {
+    for (const Voicing& v : form->RankedVoicings()) {
+      if (FretText(v) == frets) return true;
+    }
+    return false;
+  };
+  const std::size_t standard = form->RankedVoicings().size();
+  // On the high-strung strings the B string's C4 is the lowest note.
+  EXPECT_FALSE(lists("x x x 0 1 0"));
+  form->PMTuning->Click(0);
+  EXPECT_EQ(Tuning(), (Lines{"E", "B", "G", "D", "A", "E"}));
+  EXPECT_TRUE(lists("x x x 0 1 0"));
+  Type(form->ECh1, "\bc");  // another redraw, the fields as the preset wrote them
+  EXPECT_TRUE(lists("x x x 0 1 0"));
+  form->E2string->SetText("C");  // edited, and back
+  form->E2string->SetText("B");
+  Type(form->ECh1, "\bc");
+  EXPECT_FALSE(lists("x x x 0 1 0"));
+  EXPECT_EQ(form->RankedVoicings().size(), standard);
+
+  form->PMTuning->Click(1);
+  ASSERT_FALSE(form->RankedVoicings().empty());
+  EXPECT_LT(form->RankedVoicings().size(), standard);
+  for (const Voicing& v : form->RankedVoicings()) {
+    for (std::int8_t f : v.Frets()) EXPECT_LE(f, 12) << FretText(v);
+  }
+  form->PMTuning->Click(2);
+  EXPECT_TRUE(lists("0 3 2 0 1 0"));  // E lowest
+  EXPECT_GT(form->RankedVoicings().size(), standard);
+}
+
+TEST_F(StripTest, SaysWhereThePageInViewStands) {
+  Open();
+  Type(form->ECh1, "c");
+  EXPECT_EQ(form->StripPlaceText(), "");  // closed
+  Press(form->ECh1, Qt::Key_F4);
+  const int count = static_cast<int>(form->RankedVoicings().size());
+  const std::string total = " / " + std::to_string(count);
+  EXPECT_EQ(form->StripPlaceText(), "1\xE2\x80\x93" "5" + total);
+  Press(form->ECh1, Qt::Key_PageDown);
+  EXPECT_EQ(form->StripPlaceText(), "6\xE2\x80\x93" "10" + total);
+  for (int i = 0; i < count; ++i) Press(form->ECh1, Qt::Key_PageDown);
+  const int last = (count - 1) / 5 * 5;
+  EXPECT_EQ(form->StripPlaceText(), (count - last == 1 ? std::to_string(count)
+                                                        : std::to_string(last + 1) + "\xE2\x80\x93" + std::to_string(count)) +
+                                        total);
+  Type(form->ECh1, "7(b9,#9,#11,13)");  // no voicing: no place
+  EXPECT_EQ(form->StripPlaceText(), "");
+}
+
+TEST(StripPlaceTest, CountsFromOneWithAnEnDash) {
+  EXPECT_EQ(StripPlace(5, 5, 178), "6\xE2\x80\x93" "10 / 178");
+  EXPECT_EQ(StripPlace(0, 5, 5), "1\xE2\x80\x93" "5 / 5");
+  EXPECT_EQ(StripPlace(6, 1, 7), "7 / 7");
+  EXPECT_EQ(StripPlace(0, 0, 0), "");
+  EXPECT_EQ(StripPlace(0, 0, 12), "");
+}
+
 // Presets files with no six-string preset: one line that cannot be chosen.
 struct NoPresetCase {
   const char* name;
