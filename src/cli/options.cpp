@@ -53,7 +53,9 @@ const char kPrinterHelp[] =
     "  --chordpro          with --song: write the songs as ChordPro instead\n"
     "  --capo N            with --song: the shapes for a capo at fret N, 0 to 12\n"
     "  --sound FILE        strum each chord's best voicing (or --voicings N of them)\n"
-    "                      into FILE, a .wav; a scale request plays its scale\n"
+    "                      into FILE, a .wav; a scale request plays its scale; with\n"
+    "                      --name the shapes given, with --song its chords a bar\n"
+    "                      each at its tempo (100 a minute without one)\n"
     "  --list-scales       print the title lines of the scale library\n"
     "  --list-instruments  print the presets of Instruments.txt\n"
     "  --help              print this help\n"
@@ -238,7 +240,7 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.name && o.picture) return "--name and --picture exclude each other";
   if (o.name && o.transpose != 0) return "--name and --transpose exclude each other";
   if (o.name && o.song) return "--name and --song exclude each other";
-  if (o.name && o.sound) return "--name and --sound exclude each other";
+  if (o.chordPro && o.sound) return "--chordpro and --sound exclude each other";
   if (o.inversions && o.voicings == 0 && !o.sound && !o.name) return "--inversions needs --voicings, --sound or --name";
   if (o.fingers && o.voicings == 0) return "--fingers needs --voicings";
   if (o.dark && !o.picture) return "--dark needs --picture";

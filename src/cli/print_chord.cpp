@@ -191,7 +191,7 @@ bool ChordPrinter::AppendPicture(std::string_view chord, ChordPicture& picture, 
   return AppendMessages(noVoicing, err);
 }
 
-bool ChordPrinter::AppendSound(std::string_view chord, sound::Score& score, std::string& err) {
+bool ChordPrinter::AppendSound(std::string_view chord, sound::Score& score, std::string& err, double seconds) {
   const std::string_view text = Resolve(chord);
   const bool scale = PassesFirstLetter(text) && IsScaleRequest(text);
   std::string noVoicing;
@@ -200,7 +200,7 @@ bool ChordPrinter::AppendSound(std::string_view chord, sound::Score& score, std:
   } else {
     noVoicing = FindBest(text);
   }
-  sound::AppendTextSound(score, text, bar_, voicings_, job_.pitches);
+  sound::AppendTextSound(score, text, bar_, voicings_, job_.pitches, seconds);
   return AppendMessages(noVoicing, err);
 }
 

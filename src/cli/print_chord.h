@@ -76,10 +76,12 @@ class ChordPrinter {
   bool AppendPicture(std::string_view chord, ChordPicture& picture, std::string& err);
 
   // The sound of a chord text appended to `score`: its best voicings (the
-  // job's count) strummed one after another, or a scale request's run
-  // upwards.  Messages go to `err` as with Append.  True when the message is an error.
+  // job's count) strummed one after another, `seconds` each, or a scale
+  // request's run upwards.  Messages go to `err` as with Append.  True when
+  // the message is an error.
   //   AppendSound("C", score, err) with one voicing adds x 3 2 0 1 0 strummed, 2 s
-  bool AppendSound(std::string_view chord, sound::Score& score, std::string& err);
+  bool AppendSound(std::string_view chord, sound::Score& score, std::string& err,
+                   double seconds = sound::kChordSeconds);
 
  private:
   // A chord's message; `written` is false when resolution wrote none.

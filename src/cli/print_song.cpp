@@ -54,10 +54,10 @@ std::string ChordError(std::string_view chord, Notation notation, const ScaleLib
   return "'" + std::string(chord) + "': " + std::string(reason);
 }
 
-}  // namespace
-
-int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& out,
-               std::ostream& err) {
+// The job's file read, its messages written and its songs moved; the status
+// PrintSongs gives, 2 when the file cannot be read (`file` is then empty).
+int ReadJobSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
+                 SongFile& file) {
   DataFile f = ReadInput(job, files, in);
   if (!f.ok) {
     err << kProgram << f.error << '\n';
@@ -68,7 +68,7 @@ int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istrea
   SongReadOptions options;
   options.chordError = [&](std::string_view chord) { return ChordError(chord, job.notation, library); };
   options.textWidth = Cp932Width;
-  SongFile file = ReadSongLines(f.lines, "", options);
+  file = ReadSongLines(f.lines, "", options);
 
   int status = 0;
   for (const SongMessage& m : file.messages) err << job.path << ':' << m.line << ": " << Cp932ToUtf8(m.text) << '\n';
@@ -84,6 +84,42 @@ int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istrea
     TransposeSong(song, steps, job.notation);
     if (job.capo) SetCapo(song, *job.capo, job.notation);
   }
+  return status;
+}
+
+}  // namespace
+
+int SongChordsPlayed(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
+                     std::vector<PlayedChord>& played) {
+  SongFile file;
+  const int status = ReadJobSongs(job, files, in, err, file);
+  for (Song& song : file.songs) {
+    // The shapes are written for the song's capo: they sound that much higher.
+    if (song.meta.capoFret > 0) TransposeSong(song, song.meta.capoFret % 12, job.notation);
+    const double bpm = song.meta.tempoBpm > 0 ? song.meta.tempoBpm : kSongTempoWithoutOne;
+    const double seconds = kSongBeatsPerChord * 60 / bpm;
+    const auto play = [&](const SongLine& l) {
+      if (l.kind != SongLineKind::kLyrics) return;
+      for (const SongChord& c : l.chords) {
+        if (!c.annotation && !c.unread && !IsNoChordMark(c.text)) played.push_back({c.text, seconds});
+      }
+    };
+    for (const SongLine& l : song.lines) {
+      if (l.kind != SongLineKind::kChorusRepeat) {
+        play(l);
+        continue;
+      }
+      for (std::size_t i = l.repeatFrom; i < l.repeatTo && i < song.lines.size(); ++i) play(song.lines[i]);
+    }
+  }
+  return status;
+}
+
+int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  SongFile file;
+  const int status = ReadJobSongs(job, files, in, err, file);
+  if (status == 2) return status;
   std::string text;
   if (job.chordPro) {
     text = WriteChordPro(file);

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datafile/file_source.h"
 #include "engine/notation.h"
@@ -27,5 +28,24 @@ struct SongPrintJob {
 //   PrintSongs({"s.cho"}, files, in, out, err) == 0, out holds the sheet
 int PrintSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& out,
                std::ostream& err);
+
+// One chord of a song as it is played: the text, moved as the sheet moves
+// it and by the song's own capo to the pitch it sounds at, and its length.
+struct PlayedChord {
+  std::string text;  // CP932
+  double seconds = 0;
+};
+
+// A bar of four beats at the song's {tempo}, 100 beats a minute without one.
+inline constexpr double kSongBeatsPerChord = 4;
+inline constexpr double kSongTempoWithoutOne = 100;
+
+// Reads the file as PrintSongs does, with the same messages and status, and
+// gives every song's chords in the order they are played: lyric lines in
+// turn, a repeated chorus again, one bar each; annotations, no-chord marks
+// and chords that could not be read are left out.
+//   "{tempo: 120}\n[C]a [G]b" gives {"C", 2 s}, {"G", 2 s}
+int SongChordsPlayed(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
+                     std::vector<PlayedChord>& played);
 
 }  // namespace quivanto

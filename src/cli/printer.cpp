@@ -292,19 +292,10 @@ int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in,
   return status;
 }
 
-// Every chord text's sound, one after another, written as one WAV file.
-int WriteSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+// The score written as one WAV file; the status, kExitUsage when nothing
+// sounds or the file cannot be written.
+int WriteScore(const std::string& path, const sound::Score& score, int status, std::ostream& err,
                const PrinterEnvironment& env) {
-  const std::string& path = *o.sound;
-  sound::Score score;
-  int status = kExitOk;
-  ChordPrinter printer(job);
-  std::string messages;
-  ForEachChord(o, in, [&](std::string_view chord) {
-    if (printer.AppendSound(chord, score, messages)) status = kExitChordError;
-    err << messages;
-    messages.clear();
-  });
   if (score.plucks.empty()) {
     // A silent file would sound like a writer that failed.
     err << kProgram << "nothing to sound into " << path << '\n';
@@ -320,6 +311,73 @@ int WriteSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, s
     return kExitUsage;
   }
   return status;
+}
+
+// Every chord text's sound, one after another, written as one WAV file.
+int WriteSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+               const PrinterEnvironment& env) {
+  sound::Score score;
+  int status = kExitOk;
+  ChordPrinter printer(job);
+  std::string messages;
+  ForEachChord(o, in, [&](std::string_view chord) {
+    if (printer.AppendSound(chord, score, messages)) status = kExitChordError;
+    err << messages;
+    messages.clear();
+  });
+  return WriteScore(*o.sound, score, status, err, env);
+}
+
+// --sound with --name: the shapes given, strummed as they stand; a bad one
+// among the arguments is bad usage, a bad input line is reported and skipped.
+int WriteShapesSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+                     const PrinterEnvironment& env) {
+  sound::Score score;
+  std::vector<std::int8_t> frets;
+  const auto strum = [&] {
+    sound::AppendStrum(score, sound::SoundingPitches(frets, job.pitches), sound::kChordSeconds);
+  };
+  int status = kExitOk;
+  if (!o.chords.empty()) {
+    for (const std::string& text : o.chords) {
+      const std::string error = ShapeOfText(text, job, frets);
+      if (!error.empty()) {
+        err << kProgram << "--name: " << error << "\nTry 'quivanto-print --help'.\n";
+        return kExitUsage;
+      }
+      strum();
+    }
+  } else {
+    ForEachNumberedLine(in, [&](std::string_view line, std::size_t number) {
+      const std::string error = ShapeOfText(line, job, frets);
+      if (error.empty()) {
+        strum();
+        return;
+      }
+      err << kProgram << "standard input, line " << number << ": " << error << '\n';
+      status = kExitUsage;
+    });
+  }
+  return WriteScore(*o.sound, score, status, err, env);
+}
+
+// --sound with --song: every song's chords as they are played, a bar each
+// at the song's tempo, on the job's strings.
+int WriteSongSound(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+                   const PrinterEnvironment& env) {
+  const SongPrintJob songJob{*o.song, false, o.transpose, o.capo, job.notation, &job.library};
+  std::vector<PlayedChord> played;
+  int status = SongChordsPlayed(songJob, FilesOf(env), in, err, played);
+  if (status == kExitUsage) return status;
+  sound::Score score;
+  ChordPrinter printer(job);
+  std::string messages;
+  for (const PlayedChord& chord : played) {
+    if (printer.AppendSound(chord.text, score, messages, chord.seconds)) status = kExitChordError;
+    err << messages;
+    messages.clear();
+  }
+  return WriteScore(*o.sound, score, status, err, env);
 }
 
 // --name: every shape of the arguments, all checked before the first is
@@ -404,7 +462,7 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     return kExitOk;
   }
-  if (o.song) {
+  if (o.song && !o.sound) {
     if (o.picture) {
       err << kProgram << "--song draws no picture yet\nTry 'quivanto-print --help'.\n";
       return kExitUsage;
@@ -429,12 +487,17 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     job.spelling = FirstChordSpelling(DecodeDataText(o.chords.front()), job.semitones, job.notation);
   }
   if (o.picture) return DrawPictures(o, job, in, err, env);
-  if (o.name) return PrintNames(o, job, in, out, err, env.stdoutIsTerminal);
   if (o.sound) {
     // Without --voicings the best voicing sounds, as F5 in the window plays it.
     if (job.voicings == 0) job.voicings = 1;
-    return WriteSound(o, job, in, err, env);
+    if (o.name) return WriteShapesSound(o, job, in, err, env);
+    if (!o.song) return WriteSound(o, job, in, err, env);
+    // The song's chords come moved already; songs are in lead-sheet symbols.
+    SetTranspose(0, job);
+    job.notation = o.notation.value_or(Notation::kLeadSheet);
+    return WriteSongSound(o, job, in, err, env);
   }
+  if (o.name) return PrintNames(o, job, in, out, err, env.stdoutIsTerminal);
 
   int status = kExitOk;
   Output output(out, err, env.stdoutIsTerminal);

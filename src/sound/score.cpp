@@ -82,12 +82,12 @@ int RootPitchClass(std::string_view text) {
 }
 
 void AppendTextSound(Score& score, std::string_view text, std::string_view bar, std::span<const Voicing> voicings,
-                     std::span<const int> openPitches) {
+                     std::span<const int> openPitches, double seconds) {
   if (IsScaleRequest(text)) {
     AppendMelody(score, ScaleRun(bar, RootPitchClass(text), openPitches));
     return;
   }
-  for (const Voicing& v : voicings) AppendStrum(score, SoundingPitches(v.Frets(), openPitches), kChordSeconds);
+  for (const Voicing& v : voicings) AppendStrum(score, SoundingPitches(v.Frets(), openPitches), seconds);
 }
 
 std::vector<std::int16_t> RenderScore(const Score& score) { return Render(score.plucks, score.length); }

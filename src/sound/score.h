@@ -55,11 +55,11 @@ int RootPitchClass(std::string_view text);
 
 // A chord text's sound appended: a scale request (IsScaleRequest) plays
 // its run upwards once through the tones of `bar`, any other text strums
-// the voicings one after another, kChordSeconds each.
+// the voicings one after another, `seconds` each.
 //   AppendTextSound(s, "DscDorian", D Dorian bar, {}, guitar) adds D3 to D4
 //   AppendTextSound(s, "C", C bar, {x 3 2 0 1 0}, guitar) adds one strum
 void AppendTextSound(Score& score, std::string_view text, std::string_view bar, std::span<const Voicing> voicings,
-                     std::span<const int> openPitches);
+                     std::span<const int> openPitches, double seconds = kChordSeconds);
 
 // The score as samples.  RenderScore(s).size() == s.length
 std::vector<std::int16_t> RenderScore(const Score& score);

@@ -359,8 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
              "quivanto-print: --name and --transpose exclude each other\n" + kUsageHint, 2},
         Case{"NameWithSong", {"--name", "--song", "-"}, "", "",
              "quivanto-print: --name and --song exclude each other\n" + kUsageHint, 2},
-        Case{"NameWithSound", {"--name", "--sound", "c.wav", "x32010"}, "", "",
-             "quivanto-print: --name and --sound exclude each other\n" + kUsageHint, 2},
+        Case{"SoundWithChordPro", {"--song", "s.cho", "--sound", "c.wav", "--chordpro"}, "", "",
+             "quivanto-print: --chordpro and --sound exclude each other\n" + kUsageHint, 2},
+        Case{"SoundOfABadShape", {"--name", "--sound", "c.wav", "x32010", "x3201"}, "", "",
+             "quivanto-print: --name: 'x3201' is 5 strings; the instrument has 6\n" + kUsageHint, 2},
         // Every shape is checked before the first is named.
         Case{"NameOfTooFewStrings", {"--name", "x32010", "x3201"}, "", "",
              "quivanto-print: --name: 'x3201' is 5 strings; the instrument has 6\n" + kUsageHint, 2},

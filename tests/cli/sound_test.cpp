@@ -75,6 +75,50 @@ TEST(SoundProgramTest, WritesEveryStrumInOrder) {
   }
 }
 
+// The same strums whichever way they are asked for: a shape given, a
+// song's chords at 120 beats a minute (a bar of four beats is the two
+// seconds of a chord), moved or under a capo, sound as the chord texts.
+TEST(SoundProgramTest, ShapesAndSongsSoundAsTheirChords) {
+  const struct {
+    const char* name;
+    std::string head, args, same;
+  } cases[] = {
+      {"Shapes", "", "--name x32010 320003", "C G"},
+      {"ShapesOfInputLines", "printf 'x32010\\n\\n320003\\n' |", "--name", "C G"},
+      {"Song", "printf '{tempo: 120}\\n[C]la [G]la\\n' >s.cho &&", "--song s.cho", "C G"},
+      {"ChorusRepeatedAndNoChordsLeftOut",
+       "printf '{tempo: 120}\\n{soc}\\n[C]la [G]la\\n{eoc}\\n[Am]la [*Riff] [N.C.]\\n{chorus}\\n' >s.cho &&",
+       "--song s.cho", "C G Am C G"},
+      {"SongMoved", "printf '{tempo: 120}\\n[C]la [G]la\\n' >s.cho &&", "--song s.cho --transpose 2", "D A"},
+      {"SongUnderACapo", "printf '{tempo: 120}\\n{capo: 2}\\n[C]la [G]la\\n' >s.cho &&", "--song s.cho",
+       "D A"},
+      {"SongFromInput", "printf '{tempo: 120}\\n[Am]la\\n' |", "--song -", "Am"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const testing::ProgramRun run = testing::RunProgramIn(dir, c.head, QUIVANTO_PRINT, "--sound c.wav " + c.args);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    TempDir other;
+    const testing::ProgramRun same = testing::RunProgramIn(other, "", QUIVANTO_PRINT, "--sound c.wav " + c.same);
+    ASSERT_EQ(same.status, 0);
+    const std::string bytes = ReadBytes(dir / "cwd/c.wav");
+    EXPECT_GT(SamplesIn(bytes), 0);
+    EXPECT_TRUE(bytes == ReadBytes(other / "cwd/c.wav")) << "not the sound of " << c.same;
+  }
+}
+
+// Without a tempo a song goes at 100 beats a minute: 2.4 s a bar.
+TEST(SoundProgramTest, ASongWithoutATempoPlaysAt100) {
+  TempDir dir;
+  const testing::ProgramRun run =
+      testing::RunProgramIn(dir, "printf '[C]la [G]la [Am]\\n' >s.cho &&", QUIVANTO_PRINT, "--sound c.wav --song s.cho");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(SamplesIn(ReadBytes(dir / "cwd/c.wav")), 3 * 105840);
+}
+
 // No Qt library is loaded, and none needs to be there: the program alone in
 // a folder, without the picture plugin beside it, writes the file.
 TEST(SoundProgramTest, LoadsNoQt) {
