@@ -27,7 +27,7 @@ function pitchOf(note) {
   for (const c of note.slice(1)) pc += c === '#' ? 1 : c === 'b' ? -1 : 0;
   return (pc + 12) % 12;
 }
-const kNames = ['C', 'C#', 'D', 'Eb', 'E', 'F', 'F#', 'G', 'Ab', 'A', 'Bb', 'B'];
+const kNames = ['C', 'Db', 'D', 'Eb', 'E', 'F', 'F#', 'G', 'Ab', 'A', 'Bb', 'B'];
 const names = (pcs) => pcs.map((p) => kNames[p]).join(' ');
 
 // The symbols the issue names, as lead sheets write them.
@@ -138,15 +138,19 @@ all.forEach((symbol, i) => {
     else if (/^[^/]+\/[A-H]/.test(symbol)) ++counts.upper;
     else misses.push(`${symbol}\tchord-symbol: not read\tquivanto: ${names(o.pcs)} / ${kNames[o.bass]}`);
   }
-  if (kNamed.includes(symbol)) {
-    rows.push(`| \`${symbol}\` | ${t ? names(t.pcs) + (t.bass !== t.pcs[0] || symbol.includes('/') ? ' (bass ' + kNames[t.bass] + ')' : '') : 'not read'} | ${o ? names(o.pcs) + (symbol.includes('/') ? ' (bass ' + kNames[o.bass] + ')' : '') : 'error'} |`);
-  }
+  if (kNamed.includes(symbol)) rows.push({ symbol, t, o });
 });
 
 if (wantTable) {
-  console.log('| Symbol | chord-symbol 4.0.0 | Quivanto lead-sheet |');
-  console.log('|---|---|---|');
-  for (const r of rows) console.log(r);
+  // The same symbols in Quivanto notation, for the difference.
+  const own = spawnSync(printer, ['--bar'], { input: kNamed.join('\n') + '\n' }).stdout.toString().split('\n');
+  console.log('| Symbol | Quivanto notation | lead-sheet notation | chord-symbol 4.0.0 |');
+  console.log('|---|---|---|---|');
+  rows.forEach((r, i) => {
+    const q = ours(own[kNamed.indexOf(r.symbol)] || '');
+    const bass = (x) => (r.symbol.includes('/') ? ' (bass ' + kNames[x.bass] + ')' : '');
+    console.log(`| \`${r.symbol}\` | ${q ? names(q.pcs) + bass(q) : 'error'} | ${r.o ? names(r.o.pcs) + bass(r.o) : 'error'} | ${r.t ? names(r.t.pcs) + bass(r.t) : 'not read'} |`);
+  });
   console.log('');
 }
 const pct = (a, b) => (b ? ((100 * a) / b).toFixed(2) : '100.00') + ' %';

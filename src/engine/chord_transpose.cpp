@@ -1,5 +1,6 @@
 #include "engine/chord_transpose.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/harmony.h"
@@ -84,35 +85,44 @@ struct Spot {
   int pitchClass;
 };
 
-// The note behind the first "/" (or, outside a scale request, "on") of a
-// Quivanto rest that starts at `from`; npos when none.
-std::size_t BassAt(std::string_view text, std::size_t from, bool scale) {
-  std::size_t p = FindShort(text, "/", from);
-  if (!scale) p = std::min(p, FindShort(text, "on", from));
-  if (p == std::string_view::npos) return p;
-  const std::size_t note = p + (text[p] == '/' ? 1 : 2);
+// Where the bass note of a Quivanto rest lies, as the engine finds it: behind
+// the first "/" once every "on" is one (a scale request keeps its "on"); npos
+// when no note letter stands there.
+std::size_t RestBassAt(std::string_view text, std::size_t from, bool scale) {
+  const std::size_t slash = FindShort(text, "/", from);
+  const std::size_t on = scale ? std::string_view::npos : FindShort(text, "on", from);
+  const std::size_t note = on < slash ? on + 2 : slash == std::string_view::npos ? slash : slash + 1;
   return note < text.size() && IsNoteLetter(text[note]) ? note : std::string_view::npos;
 }
 
-// The notes the engine reads in a Quivanto text: the root, the bass, and the
-// lower chord's own bass.
+// The notes the engine reads in a Quivanto text (blanks removed): the root
+// and its bass, and for a chord over a chord (behind the first "/" more than
+// a note) the lower chord's root and bass.
 std::vector<Spot> QuivantoNotes(std::string_view text) {
   std::vector<Spot> spots;
   if (text.empty() || !IsNoteLetter(text[0])) return spots;
   const auto spot = [&](std::size_t at) {
+    if (at == std::string_view::npos) return;
+    for (const Spot& s : spots) {
+      if (s.at == at) return;
+    }
     const std::size_t n = NoteNameLength(text.substr(at));
     spots.push_back({at, n, NoteIndex(text.substr(at, n))});
   };
+  const std::size_t rootLength = NoteNameLength(text);
   spot(0);
-  const bool scale = IsScaleRequest(text);
-  const std::size_t bass = BassAt(text, spots[0].length, scale);
-  if (bass == std::string_view::npos) return spots;
-  spot(bass);
-  // A lower chord ("Abm/G7/B") has its own slash part.
-  if (text[bass - 1] == '/' && FindShort(text, "/") == bass - 1) {
-    const std::size_t lower = BassAt(text, bass + spots[1].length, IsScaleRequest(text.substr(bass)));
-    if (lower != std::string_view::npos) spot(lower);
+  spot(RestBassAt(text, rootLength, IsScaleRest(text.substr(rootLength))));
+  const std::size_t slash = FindShort(text, "/");
+  if (slash != std::string_view::npos && slash + 1 < text.size() && IsNoteLetter(text[slash + 1])) {
+    const std::string_view lower = text.substr(slash + 1);
+    const std::size_t lowerRoot = NoteNameLength(lower);
+    if (lower.size() > lowerRoot) {
+      spot(slash + 1);
+      const std::size_t b = RestBassAt(lower, lowerRoot, IsScaleRest(lower.substr(lowerRoot)));
+      spot(b == std::string_view::npos ? b : slash + 1 + b);
+    }
   }
+  std::sort(spots.begin(), spots.end(), [](const Spot& x, const Spot& y) { return x.at < y.at; });
   return spots;
 }
 

@@ -45,6 +45,10 @@ int ChordFifth(std::string_view chord);
 //   IsScaleRequest("B bsc Dorian") == true, IsScaleRequest("C/DscDorian") == true, IsScaleRequest("Dsus4") == false
 bool IsScaleRequest(std::string_view chord);
 
+// A chord text's rest behind its root that asks for a scale: "sc" in any
+// letter case first.  IsScaleRest("scDorian/Bb") == true, IsScaleRest("sus4") == false
+bool IsScaleRest(std::string_view rest);
+
 // Splits off the root and resolves root and rest.
 void ResolveSymbol(std::string_view chord, std::string& output, const ScaleLibrary& library,
                    ScaleLookupEffects& effects);

@@ -10,9 +10,6 @@ namespace quivanto {
 
 namespace {
 
-bool IsScaleRest(std::string_view rest) {
-  return rest.size() >= 2 && (rest[0] == 's' || rest[0] == 'S') && (rest[1] == 'c' || rest[1] == 'C');
-}
 
 // The text without blanks; copied into `storage` only when it has one.
 std::string_view WithoutBlanks(std::string_view text, std::string& storage) {
@@ -113,6 +110,10 @@ void ResolveText(std::string_view chord, Resolved& out, const ScaleLibrary& libr
 }
 
 }  // namespace
+
+bool IsScaleRest(std::string_view rest) {
+  return rest.size() >= 2 && (rest[0] == 's' || rest[0] == 'S') && (rest[1] == 'c' || rest[1] == 'C');
+}
 
 bool IsScaleRequest(std::string_view chord) {
   std::string storage;

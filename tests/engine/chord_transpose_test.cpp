@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"CM7onGm", 1, kQuivanto, kFlats, "DbM7onAbm"}, MoveCase{"c/e", 1, kQuivanto, kFlats, "Db/F"},
         MoveCase{"Eb m7", 2, kQuivanto, kSharps, "Fm7"}, MoveCase{"DscDorian/Bb", 2, kQuivanto, kSharps, "EscDorian/C"},
         MoveCase{"CscIonian", 1, kQuivanto, kFlats, "DbscIonian"}, MoveCase{"Abm/G7/B", 1, kQuivanto, kSharps, "Am/G#7/C"},
+        MoveCase{"ConE/G7", 2, kQuivanto, kSharps, "DonF#/A7"}, MoveCase{"Don/G(9)", 1, kQuivanto, kFlats, "Ebon/Ab(9)"},
         MoveCase{"C#b5", 1, kQuivanto, kSharps, "D(b5)"}, MoveCase{"C/C#b5", 1, kQuivanto, kSharps, "C#/D(b5)"},
         MoveCase{"D6/9", 2, kQuivanto, kSharps, "E6/9"}, MoveCase{"C", 0, kQuivanto, kSharps, "C"},
         MoveCase{"H7", 1, kQuivanto, kSharps, std::nullopt}, MoveCase{"", 1, kQuivanto, kSharps, std::nullopt}),
