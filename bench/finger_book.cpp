@@ -1,7 +1,7 @@
 // Measures the hand against a chord book: the book's guitar shapes that obey
 // rules 1-6 of the voicings but not the hand (rule 7), each with why, and how
 // often the fingers we assign are the book's, per shape that obeys the rules.
-//   node bench/chord_book.js lib/guitar.json --fingers | finger_book [--misses]
+//   node bench/chord_book.js lib/guitar.json --fingers | finger_book [ukulele] [--misses]
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -76,14 +76,20 @@ std::string WhyNoHand(const std::vector<std::int8_t>& frets) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool misses = argc > 1 && std::string(argv[1]) == "--misses";
+  bool misses = false, ukulele = false;
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    misses = misses || arg == "--misses";
+    ukulele = ukulele || arg == "ukulele";
+  }
   std::vector<bench::BookEntry> chords;
   std::string bad;
   if (!bench::ReadBook(std::cin, chords, bad)) {
     std::fprintf(stderr, "finger_book: line '%s' is not key, suffix, frets, base fret and fingers\n", bad.c_str());
     return 1;
   }
-  const std::vector<int> pitches = {40, 45, 50, 55, 59, 64};
+  // The ukulele as voicing_book measures it: re-entrant, frets 0 to 15, any tone lowest.
+  const std::vector<int> pitches = ukulele ? std::vector<int>{67, 60, 64, 69} : std::vector<int>{40, 45, 50, 55, 59, 64};
   const ScaleLibrary library;
   NoLookupEffects effects;
   int shapes = 0, obeying = 0, agreeing = 0, noHand = 0, withoutFingers = 0;
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
     if (text.empty()) continue;
     std::string bar;
     ChordToBar(text, bar, library, effects);
-    const VoicingQuery query{bar, ChordFifth(text), pitches, kStandardLastFret, false};
+    const VoicingQuery query{bar, ChordFifth(text), pitches, ukulele ? 15 : kStandardLastFret, ukulele};
     for (std::size_t i = 0; i < chord.shapes.size(); ++i) {
       const std::vector<std::int8_t>& frets = chord.shapes[i];
       ++shapes;

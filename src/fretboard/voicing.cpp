@@ -141,6 +141,7 @@ class Search {
     bool lowestIsRoot = true;
     bool usedLow = false;
     FingerCounter fingers;
+    int pressed = 0;  // strings at fret 1 or higher
   };
 
   void Step(int s, const State& st) {
@@ -181,6 +182,7 @@ class Search {
       if (next.innerMutes > 1) continue;
       ++next.sounding;
       next.fingers.Add(f);
+      next.pressed += f > 0;
       if (next.fingers.fingers > kFingers) continue;
       if (pitch < st.lowestPitch) {
         next.lowestPitch = pitch;
@@ -200,7 +202,8 @@ class Search {
     std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
     v.strings = static_cast<std::uint8_t>(n_);
     const bool fifthLeftOut = (bar_.tones & ~bar_.required & ~st.have) != 0;
-    const int fingers = FewestFingers(v.Frets());
+    // With no run of two strings nothing can lie flat: a finger each.
+    const int fingers = st.fingers.fingers == st.pressed ? st.pressed : FewestFingers(v.Frets());
     if (fingers > kFingers) return;
     v.cost = ShapeCost(v.Frets(), {fingers, fifthLeftOut});
     out_.push_back(v);
