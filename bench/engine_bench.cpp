@@ -1,12 +1,15 @@
 // What the engine costs per chord text: ChordToBar on each kind of text, scale
-// requests on the shipped and on a 10,000-scale library, and the rows.
+// requests on the shipped and on a 10,000-scale library, lead-sheet symbols
+// read and moved, and the rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "chord_texts.h"
+#include "engine/chord_transpose.h"
 #include "engine/harmony.h"
+#include "engine/notation.h"
 #include "fretboard/diagram.h"
 #include "fretboard/fret_row.h"
 #include "scale_library_gen.h"
@@ -100,6 +103,48 @@ void BM_LoadLargeLibrary(benchmark::State& state) {
   }
 }
 
+// Lead-sheet symbols as songs hold them: roots, qualities, slash basses.
+std::vector<std::string> LeadSheetSymbols() {
+  static const char* const kRoots[] = {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+  static const char* const kQualities[] = {"", "m", "7", "m7", "maj7", "9", "m9", "13", "sus4", "7sus4", "add9",
+                                           "6/9", "m7b5", "dim7", "7(b9,#11)", "7alt", "5", "m(maj7)"};
+  static const char* const kBasses[] = {"", "", "", "/E", "/G", "/Bb"};
+  std::vector<std::string> texts;
+  std::uint64_t rng = 5;
+  const auto pick = [&rng](std::size_t n) {
+    rng = rng * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::size_t>(rng >> 33) % n;
+  };
+  for (std::size_t i = 0; i < kTexts; ++i) {
+    texts.push_back(std::string(kRoots[pick(12)]) + kQualities[pick(std::size(kQualities))] +
+                    kBasses[pick(std::size(kBasses))]);
+  }
+  return texts;
+}
+
+void BM_ReadChordLeadSheet(benchmark::State& state) {
+  const std::vector<std::string> texts = LeadSheetSymbols();
+  NoLookupEffects effects;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    ChordReading r = ReadChord(texts[i], Notation::kLeadSheet, Shipped(), effects);
+    benchmark::DoNotOptimize(r.bar.data());
+    if (++i == texts.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TransposeChordLeadSheet(benchmark::State& state) {
+  const std::vector<std::string> texts = LeadSheetSymbols();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto moved = TransposeChord(texts[i], 5, Notation::kLeadSheet, Spelling::kFlats);
+    benchmark::DoNotOptimize(moved);
+    if (++i == texts.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_FretRow(benchmark::State& state) {
   const std::string bar = "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |";
   const char* notes[] = {"E", "B", "G", "D", "A", "E"};
@@ -146,6 +191,8 @@ BENCHMARK_CAPTURE(BM_ChordToBarLargeLibrary, full, false)->Name("ChordToBar/scal
 BENCHMARK_CAPTURE(BM_ChordToBarLargeLibrary, halfway, true)->Name("ChordToBar/scale_request_10k_halfway");
 BENCHMARK(BM_ChordToBarLargeLibraryMissing)->Name("ChordToBar/scale_request_10k_missing");
 BENCHMARK(BM_LoadLargeLibrary)->Name("ScaleLibrary/load_10k")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadChordLeadSheet)->Name("ReadChord/lead_sheet_mixed");
+BENCHMARK(BM_TransposeChordLeadSheet)->Name("TransposeChord/lead_sheet_mixed");
 BENCHMARK(BM_FretRow)->Name("FretRow/23_frets");
 BENCHMARK(BM_DiagramRows)->Name("DiagramRows/six_strings");
 

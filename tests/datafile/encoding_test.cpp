@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "scDorian \x83\x68\x83\x8A\x83\x41\x83\x93"},
         // One stray byte makes the whole file CP932, its BOM bytes included.
         DecodeCase{"BomThenInvalidKeptWhole", "\xEF\xBB\xBF\x83\x68", "\xEF\xBB\xBF\x83\x68"},
-        DecodeCase{"UnmappableBecomesQuestionMark", "a\xC3\xA9" "b\xF0\x9F\x98\x80" "c", "a?b?c"}),
+        DecodeCase{"UnmappableBecomesQuestionMark", "a\xC3\xA9" "b\xF0\x9F\x98\x80" "c", "a?b?c"},
+        // ø and Ø, the half-diminished signs, travel in the user-defined area.
+        DecodeCase{"SlashedOCarried", "C\xC3\xB8" "7 C\xC3\x98", "C\xF0\x40" "7 C\xF0\x80"}),
     [](const auto& info) { return info.param.name; });
 
 struct Utf8Case {
@@ -64,6 +66,15 @@ TEST(Cp932ToUtf8Test, ConvertsAndMarksBadBytes) {
   EXPECT_EQ(Cp932ToUtf8("A\x81\x60G"), "A～G");
   EXPECT_EQ(Cp932ToUtf8("a\xA0" "b"), "a?b");
   EXPECT_EQ(Cp932ToUtf8("ab\x83"), "ab?");  // a lead byte cut off at the end
+}
+
+TEST(CarriedLettersTest, ComeBackOutAsTyped) {
+  for (const std::string text : {"C\xC3\xB8", "C\xC3\xB8" "7/E", "\xC3\x98\xC3\xB8\xC3\xB8", "\xE3\x83\x89\xC3\xB8"}) {
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text);
+  }
+  // The user-defined area's first character is ø whether it came as UTF-8 or as CP932.
+  EXPECT_EQ(Utf8ToCp932("\xEE\x80\x80"), "\xF0\x40");
+  EXPECT_EQ(Cp932ToUtf8("\xF0\x41"), "\xEE\x80\x81");  // its neighbours are what they always were
 }
 
 TEST(Utf8ToCp932Test, ConvertsAndMarksBadBytes) {
