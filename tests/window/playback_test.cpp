@@ -286,6 +286,9 @@ class PlaybackChild : public WindowTest {
       Pump(1500);
       EXPECT_FALSE(form->SoundPlaying());
     } else if (scenario_ == "nodevice") {
+      // Qt's sound comes with the first F5, not with the window.
+      const auto loaded = [] { return ReadBytes("/proc/self/maps").find("libQt6Multimedia") != std::string::npos; };
+      EXPECT_FALSE(loaded()) << "before F5";
       const std::string said = Cp932ToUtf8(kNoAudioDevice);
       EXPECT_EQ(said, "Quivanto - [注意]音を出す装置が見つかりません");
       for (int press = 0; press < 2; ++press) {
@@ -297,6 +300,7 @@ class PlaybackChild : public WindowTest {
         EXPECT_TRUE(errors.empty());
         form->SetCaption(title);
       }
+      EXPECT_TRUE(loaded()) << "after F5";
     }
   }
 
