@@ -24,8 +24,9 @@ const char kPrinterHelp[] =
     "  --bar               print only each chord text's interval bar, one line each\n"
     "  --transpose N       move each root N semitones first (negative: down); with\n"
     "                      --notation lead-sheet each whole chord, bass included\n"
-    "  --notation NAME     read chord texts as quivanto (the default) or lead-sheet\n"
-    "                      symbols (C9 with its seventh, Csus2, C5, Cø, C°7, C6/9)\n"
+    "  --notation NAME     quivanto or lead-sheet symbols (C9 with its seventh,\n"
+    "                      Csus2, C5, Cø, C°7, C6/9): quivanto for chord texts\n"
+    "                      unless named, lead-sheet for songs\n"
     "  --scales FILE       read the scale library from FILE, not Scale.txt\n"
     "  --tuning-file FILE  read the open strings from FILE, not Tuning.txt: 4 to 8\n"
     "                      lines, one note a line, string 1 first\n"
@@ -66,9 +67,10 @@ const char kPrinterHelp[] =
     "folder, in $XDG_DATA_HOME/quivanto (~/.local/share/quivanto), in the\n"
     "program's folder and in <program's folder>/../share/quivanto.\n"
     "\n"
-    "Exit status: 0 ok; 1 a chord text ended with an error message, or a song's\n"
-    "chord could not be read; 2 bad usage, a data file or song file that cannot\n"
-    "be read, or a picture or sound that cannot be written.\n";
+    "Exit status: 0 ok; 1 a chord text ended with an error message, or a chord\n"
+    "in lead-sheet notation or of a song could not be read; 2 bad usage, a data\n"
+    "file or song file that cannot be read, or a picture or sound that cannot be\n"
+    "written.\n";
 
 namespace {
 
