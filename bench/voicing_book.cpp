@@ -1,12 +1,18 @@
 // Measures the voicing order against a chord book: reads the lines of
 // chord_book.js (key, suffix, frets, base fret) and prints how high the
 // search ranks the book's shapes, overall and per suffix.
-//   node bench/chord_book.js lib/guitar.json | voicing_book guitar [--misses] [SUFFIX=QUALITY...]
+//   node bench/chord_book.js lib/guitar.json | voicing_book guitar [--misses] [--fit ...] [SUFFIX=QUALITY...]
 // SUFFIX=QUALITY tries another quality for a book suffix ("11=7(11)").
+// The book is split by root: the weights are fitted on C D E F# Ab Bb and
+// measured on C# Eb F G A B as well.  --fit searches the weights again on
+// the fitting roots and prints them with both figures (--rounds=N, --seed=N,
+// --other-half to fit on the other roots, --no-charts to leave the players'
+// charts out of it).
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +43,92 @@ struct Tally {
   std::map<int, int> broken;  // rule -> shapes
 };
 
+// One chord whose first book shape obeys the rules, as the fit sees it: the
+// terms and frets of every voicing the search lists.
+struct Ranked {
+  std::string text;
+  bool fitting = false;  // its root is one the weights are fitted on
+  std::vector<CostTerms> terms;
+  std::vector<std::uint64_t> frets;  // packed as the search breaks ties
+  std::vector<std::string> shown;
+  int book = -1;                     // the book's first shape among them
+  std::vector<bool> inBook;          // any shape of the book (of the chart, for a chart)
+};
+
+std::uint64_t Packed(const Voicing& v);
+
+Ranked RankedOf(const std::string& text, const std::vector<Voicing>& found, const VoicingQuery& query) {
+  Ranked r{text, false, {}, {}, {}, -1, std::vector<bool>(found.size(), false)};
+  for (const Voicing& v : found) {
+    r.terms.push_back(VoicingTerms(v.Frets(), query));
+    r.frets.push_back(Packed(v));
+    r.shown.push_back(FretText(v));
+  }
+  return r;
+}
+
+// Players' charts the order is to meet: the first voicing of each chord is
+// one of the shapes the chart shows.  Each chart weighs in the fit of its
+// instrument's table of weights.
+struct ChartChord {
+  const char* instrument;
+  std::vector<int> pitches;
+  int lastFret;
+  bool inversions;
+  const char* chord;
+  std::vector<const char*> shapes;
+};
+
+const std::vector<ChartChord>& Charts() {
+  static const std::vector<int> kGuitar = {40, 45, 50, 55, 59, 64}, kOpenG = {38, 43, 50, 55, 59, 62},
+                                kMandolin = {55, 62, 69, 76}, kBaritone = {50, 55, 59, 64}, kUkulele = {67, 60, 64, 69};
+  static const std::vector<ChartChord> charts = {
+      {"guitar", kGuitar, 22, false, "Gm", {"3 5 5 3 3 3"}},
+      {"guitar", kGuitar, 22, false, "Cm", {"x 3 5 5 4 3"}},
+      {"guitar", kGuitar, 22, false, "Ab", {"4 6 6 5 4 4"}},
+      {"guitar", kGuitar, 22, false, "Em7", {"0 2 0 0 0 0", "0 2 2 0 3 0"}},
+      {"guitar", kGuitar, 22, false, "Fmaj7", {"x x 3 2 1 0", "1 x 2 2 1 0"}},
+      {"guitar", kGuitar, 22, false, "F#7", {"2 4 2 3 2 2"}},
+      {"guitar", kGuitar, 22, false, "Bm7b5", {"x 2 3 2 3 x"}},
+      {"guitar", kGuitar, 22, false, "C/G", {"3 3 2 0 1 0"}},
+      {"guitar", kGuitar, 22, false, "C", {"x 3 2 0 1 0"}},
+      {"guitar", kGuitar, 22, false, "A", {"x 0 2 2 2 0"}},
+      {"guitar", kGuitar, 22, false, "G", {"3 2 0 0 0 3", "3 2 0 0 3 3"}},
+      {"guitar", kGuitar, 22, false, "E", {"0 2 2 1 0 0"}},
+      {"guitar", kGuitar, 22, false, "D", {"x x 0 2 3 2"}},
+      {"guitar", kGuitar, 22, false, "Am", {"x 0 2 2 1 0"}},
+      {"guitar", kGuitar, 22, false, "Em", {"0 2 2 0 0 0"}},
+      {"guitar", kGuitar, 22, false, "Dm", {"x x 0 2 3 1"}},
+      {"guitar", kGuitar, 22, false, "E7", {"0 2 0 1 0 0", "0 2 2 1 3 0"}},
+      {"guitar", kGuitar, 22, false, "A7", {"x 0 2 0 2 0"}},
+      {"guitar", kGuitar, 22, false, "D7", {"x x 0 2 1 2"}},
+      {"guitar", kGuitar, 22, false, "G7", {"3 2 0 0 0 1"}},
+      {"guitar", kGuitar, 22, false, "B7", {"x 2 1 2 0 2"}},
+      {"guitar", kGuitar, 22, false, "C7", {"x 3 2 3 1 0"}},
+      {"guitar", kGuitar, 22, false, "Am7", {"x 0 2 0 1 0"}},
+      {"guitar", kGuitar, 22, false, "Dm7", {"x x 0 2 1 1"}},
+      {"guitar", kGuitar, 22, false, "Cmaj7", {"x 3 2 0 0 0"}},
+      {"guitar", kGuitar, 22, false, "Amaj7", {"x 0 2 1 2 0"}},
+      {"guitar", kGuitar, 22, false, "Dmaj7", {"x x 0 2 2 2"}},
+      {"guitar", kGuitar, 22, false, "Dsus4", {"x x 0 2 3 3"}},
+      {"guitar", kGuitar, 22, false, "F", {"1 3 3 2 1 1"}},
+      {"guitar", kGuitar, 22, false, "Bb", {"x 1 3 3 3 1"}},
+      {"guitar", kGuitar, 22, false, "B", {"x 2 4 4 4 2"}},
+      {"guitar", kGuitar, 22, false, "Bm", {"x 2 4 4 3 2"}},
+      {"guitar", kGuitar, 22, false, "F#m", {"2 4 4 2 2 2"}},
+      {"open-g", kOpenG, 22, true, "G", {"0 0 0 0 0 0"}},
+      {"mandolin", kMandolin, 17, true, "G", {"0 0 2 3"}},
+      {"mandolin", kMandolin, 17, true, "C", {"0 2 3 0"}},
+      {"mandolin", kMandolin, 17, true, "D", {"2 0 0 2"}},
+      {"baritone-ukulele", kBaritone, 19, true, "G", {"0 0 0 3"}},
+      {"baritone-ukulele", kBaritone, 19, true, "C", {"2 0 1 0"}},
+      {"baritone-ukulele", kBaritone, 19, true, "Am", {"2 2 1 0"}},
+      {"ukulele", kUkulele, 15, true, "C", {"0 0 0 3"}},
+      {"ukulele", kUkulele, 15, true, "Am", {"2 0 0 0"}},
+  };
+  return charts;
+}
+
 // "-1,3,2,0,1,0" at base fret 1 as absolute frets.
 std::vector<std::int8_t> AbsoluteFrets(const std::string& list, int baseFret) {
   std::vector<std::int8_t> frets;
@@ -55,6 +147,20 @@ std::string Text(std::span<const std::int8_t> frets) {
   return FretText(v);
 }
 
+std::uint64_t Packed(const Voicing& v) {
+  std::uint64_t key = 0;
+  for (int s = 0; s < v.strings; ++s) key = key << 5 | static_cast<std::uint64_t>(v.frets[s] + 1);
+  return key;
+}
+
+
+bool otherHalf = false;  // --other-half: fit on the held-out roots instead
+
+bool FittingRoot(const std::string& key) {
+  static const char* const kRoots[] = {"C", "D", "E", "F#", "Gb", "Ab", "G#", "Bb", "A#"};
+  return (std::find(std::begin(kRoots), std::end(kRoots), key) != std::end(kRoots)) != otherHalf;
+}
+
 void Print(const char* name, const Tally& t) {
   auto pct = [](int a, int b) { return b == 0 ? 0.0 : 100.0 * a / b; };
   std::printf("| %-10s | %5d | %5.1f %% | %5.1f %% | %5.1f %% | %4d / %-4d | %4d |", name, t.chords,
@@ -64,15 +170,124 @@ void Print(const char* name, const Tally& t) {
   std::printf("\n");
 }
 
+// The figures of one part of the book under the weights.
+struct Score {
+  int chords = 0, first = 0, top3 = 0, other = 0;  // other: our first is another book shape
+  int Objective() const { return 2 * first + top3; }
+};
+
+Score Measure(const std::vector<Ranked>& book, const CostTerms& w, bool fitting) {
+  Score sc;
+  for (const Ranked& r : book) {
+    if (r.fitting != fitting) continue;
+    ++sc.chords;
+    auto cost = [&](std::size_t k) {
+      int c = 0;
+      for (int i = 0; i < kTermCount; ++i) c += w[i] * r.terms[k][i];
+      return std::max(c, 0);
+    };
+    const int mine = cost(static_cast<std::size_t>(r.book));
+    const std::uint64_t myFrets = r.frets[static_cast<std::size_t>(r.book)];
+    int above = 0;
+    std::size_t best = 0;
+    int bestCost = cost(0);
+    for (std::size_t k = 0; k < r.terms.size(); ++k) {
+      const int c = cost(k);
+      if (c < mine || (c == mine && r.frets[k] < myFrets)) ++above;
+      if (c < bestCost || (c == bestCost && r.frets[k] < r.frets[best])) best = k, bestCost = c;
+    }
+    sc.first += above == 0;
+    sc.top3 += above < 3;
+    sc.other += above > 0 && r.inBook[best];
+  }
+  return sc;
+}
+
+// The index of the first voicing under the weights.
+std::size_t FirstUnder(const Ranked& r, const CostTerms& w) {
+  std::size_t best = 0;
+  int bestCost = 1 << 30;
+  for (std::size_t k = 0; k < r.terms.size(); ++k) {
+    int c = 0;
+    for (int i = 0; i < kTermCount; ++i) c += w[i] * r.terms[k][i];
+    c = std::max(c, 0);
+    if (c < bestCost || (c == bestCost && r.frets[k] < r.frets[best])) best = k, bestCost = c;
+  }
+  return best;
+}
+
+int ChartsMet(const std::vector<Ranked>& charts, const CostTerms& w) {
+  int met = 0;
+  for (const Ranked& r : charts) met += !r.terms.empty() && r.inBook[FirstUnder(r, w)];
+  return met;
+}
+
+void PrintScore(const char* name, const Score& s) {
+  auto pct = [](int a, int b) { return b == 0 ? 0.0 : 100.0 * a / b; };
+  std::printf("| %-22s | %4d | %5.1f %% | %5.1f %% | %5.1f %% |\n", name, s.chords, pct(s.first, s.chords),
+              pct(s.top3, s.chords), pct(s.other, s.chords));
+}
+
+// A search over whole-number weights for the most first places (twice)
+// plus top threes on the fitting roots, with every chart met first: each
+// weight in turn moves by a step while that helps, then the best weights so
+// far are shaken at random (a fixed seed, so a run repeats) and searched
+// again.  Weights stay at 0 or above, but for the movable barre, which
+// lowers the cost by at most three frets of position; the lowest-tone
+// weights keep the root below the fifth below any other tone.
+CostTerms Fit(const std::vector<Ranked>& book, const std::vector<Ranked>& charts, CostTerms w, int rounds, unsigned seed) {
+  auto allowed = [](const CostTerms& t) {
+    for (int i = 0; i < kTermCount; ++i) {
+      if (i != kTermMovable && t[i] < 0) return false;
+    }
+    return t[kTermMovable] <= 0 && 0 < t[kTermFifthLowest] && t[kTermFifthLowest] < t[kTermOtherLowest] &&
+           -t[kTermMovable] <= 3 * t[kTermPosition];
+  };
+  auto objective = [&](const CostTerms& t) { return Measure(book, t, true).Objective() + 1000 * ChartsMet(charts, t); };
+  auto climb = [&](CostTerms t) {
+    int here = objective(t);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int i = 0; i < kTermCount; ++i) {
+        for (int step : {-8, -4, -2, -1, 1, 2, 4, 8}) {
+          CostTerms u = t;
+          u[i] += step;
+          if (!allowed(u)) continue;
+          if (const int o = objective(u); o > here) here = o, t = u, moved = true;
+        }
+      }
+    }
+    return std::pair{t, here};
+  };
+  auto [best, score] = climb(w);
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
+    CostTerms t = best;
+    for (int i = 0; i < kTermCount; ++i) {
+      if (random() % 3 == 0) t[i] += static_cast<int>(random() % 9) - 4;
+    }
+    if (!allowed(t)) continue;
+    if (auto [u, o] = climb(t); o > score) best = u, score = o;
+  }
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string instrument = argc > 1 ? argv[1] : "";
-  bool misses = false;
+  bool misses = false, fit = false, noCharts = false;
+  int rounds = 200;
+  unsigned seed = 16;
   std::map<std::string, std::string> tried;
   for (int a = 2; a < argc; ++a) {
     const std::string arg = argv[a];
     if (arg == "--misses") misses = true;
+    if (arg == "--fit") fit = true;
+    if (arg == "--other-half") otherHalf = true;
+    if (arg == "--no-charts") noCharts = true;
+    if (arg.rfind("--rounds=", 0) == 0) rounds = std::stoi(arg.substr(9));
+    if (arg.rfind("--seed=", 0) == 0) seed = static_cast<unsigned>(std::stoul(arg.substr(7)));
     if (const auto eq = arg.find('='); eq != std::string::npos) tried[arg.substr(0, eq)] = arg.substr(eq + 1);
   }
   std::vector<int> pitches;
@@ -85,7 +300,7 @@ int main(int argc, char** argv) {
     query.lastFret = 15;
     query.inversions = true;  // its book shapes do not keep the root lowest
   } else {
-    std::fprintf(stderr, "usage: voicing_book guitar|ukulele [--misses] [SUFFIX=QUALITY...] < shapes\n");
+    std::fprintf(stderr, "usage: voicing_book guitar|ukulele [--misses] [--fit] [SUFFIX=QUALITY...] < shapes\n");
     return 2;
   }
   query.pitches = pitches;
@@ -108,6 +323,7 @@ int main(int argc, char** argv) {
   Tally all;
   std::map<std::string, Tally> bySuffix;
   std::map<std::string, int> unwritten;
+  std::vector<Ranked> ranked;
   for (const Chord& chord : chords) {
     const auto other = tried.find(chord.suffix);
     const std::string text = other != tried.end() ? chord.key + other->second : bench::BookChordText(chord.key, chord.suffix);
@@ -119,7 +335,9 @@ int main(int argc, char** argv) {
     ChordToBar(text, bar, library, effects);
     query.bar = bar;
     query.fifth = ChordFifth(text);
-    const std::vector<Voicing> found = FindVoicings(query);
+    std::vector<Voicing> found = FindVoicings(query);
+    Ranked r = RankedOf(text, found, query);
+    r.fitting = FittingRoot(chord.key);
     Tally& s = bySuffix[chord.suffix];
     for (std::size_t i = 0; i < chord.shapes.size(); ++i) {
       const auto& frets = chord.shapes[i].frets;
@@ -134,9 +352,10 @@ int main(int argc, char** argv) {
       const bool listed = at != found.end();
       const long rank = at - found.begin();
       ++all.shapes, ++s.shapes;
-      if (listed) ++all.listed, ++s.listed;
+      if (listed) ++all.listed, ++s.listed, r.inBook[static_cast<std::size_t>(rank)] = true;
       if (!listed) std::fprintf(stderr, "MISSING %s %s\n", text.c_str(), Text(frets).c_str());
       if (i != 0) continue;
+      if (listed) r.book = static_cast<int>(rank);
       ++all.chords, ++s.chords;
       if (listed && rank < 1) ++all.first, ++s.first;
       if (listed && rank < 3) ++all.top3, ++s.top3;
@@ -149,10 +368,48 @@ int main(int argc, char** argv) {
         std::printf("\n");
       }
     }
+    if (r.book >= 0) ranked.push_back(std::move(r));
   }
   std::printf("| suffix     | first shapes obeying | our first | top three | top ten | listed / obeying | breaking | by rule\n");
   Print("all", all);
   for (const auto& [suffix, t] : bySuffix) Print(suffix.c_str(), t);
   for (const auto& [suffix, count] : unwritten) std::printf("unwritten suffix %s: %d shapes\n", suffix.c_str(), count);
+
+  // The charts of the instruments that share these weights.
+  std::vector<Ranked> charts;
+  for (const ChartChord& c : Charts()) {
+    if (&CostWeights(c.pitches) != &CostWeights(pitches)) continue;
+    std::string bar;
+    ChordToBar(c.chord, bar, library, effects);
+    const VoicingQuery q{bar, ChordFifth(c.chord), c.pitches, c.lastFret, c.inversions};
+    std::vector<Voicing> found = FindVoicings(q);
+    Ranked r = RankedOf(std::string(c.instrument) + " " + c.chord, found, q);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      for (const char* shape : c.shapes) r.inBook[k] = r.inBook[k] || r.shown[k] == shape;
+    }
+    charts.push_back(std::move(r));
+  }
+  auto printCharts = [&](const CostTerms& w) {
+    std::printf("charts met: %d / %zu;", ChartsMet(charts, w), charts.size());
+    for (const Ranked& r : charts) {
+      if (!r.terms.empty() && !r.inBook[FirstUnder(r, w)]) std::printf(" %s [%s]", r.text.c_str(), r.shown[FirstUnder(r, w)].c_str());
+    }
+    std::printf("\n");
+  };
+
+  const CostTerms now = CostWeights(pitches);
+  std::printf("\n| part                   | chords | our first | top three | ours another book shape |\n");
+  PrintScore("fitting roots", Measure(ranked, now, true));
+  PrintScore("held-out roots", Measure(ranked, now, false));
+  printCharts(now);
+  if (fit) {
+    const CostTerms w = Fit(ranked, noCharts ? std::vector<Ranked>{} : charts, now, rounds, seed);
+    std::printf("\nfitted weights:");
+    for (int x : w) std::printf(" %d,", x);
+    std::printf("\n");
+    PrintScore("fitting roots, refit", Measure(ranked, w, true));
+    PrintScore("held-out roots, refit", Measure(ranked, w, false));
+    printCharts(w);
+  }
   return 0;
 }

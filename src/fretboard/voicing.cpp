@@ -65,6 +65,27 @@ struct FingerCounter {
   }
 };
 
+// What the cost needs beside the frets: the hand's fingers and barres, and
+// what sounds.
+CostFacts Facts(std::span<const std::int8_t> frets, const Fingering& hand, unsigned have, int lowestPitch,
+                const BarTones& bar, const VoicingQuery& q) {
+  CostFacts facts;
+  facts.fingers = hand.held ? hand.used : FewestFingers(frets);
+  facts.barres = hand.barres;
+  facts.fifthLeftOut = (bar.tones & ~bar.required & ~have) != 0;
+  if (std::popcount(bar.tones) >= 4) {
+    const int sounding = static_cast<int>(std::count_if(frets.begin(), frets.end(), [](std::int8_t f) { return f >= 0; }));
+    facts.doubled = sounding - std::popcount(have);
+  }
+  if (q.inversions && have != 0) {
+    const unsigned lowest = 1u << PitchClass(lowestPitch);
+    facts.lowest = (bar.roots & lowest) || !bar.roots ? LowestTone::kRoot
+                   : q.fifth >= 0 && lowest == 1u << q.fifth ? LowestTone::kFifth
+                                                             : LowestTone::kOther;
+  }
+  return facts;
+}
+
 // Sorted as packed keys: the cost above five bits per string (fret + 1, so
 // that a muted string sorts first), which compares as cost, then frets.
 void SortByCostThenFrets(std::vector<Voicing>& voicings) {
@@ -201,11 +222,16 @@ class Search {
     Voicing v;
     std::copy(frets_.begin(), frets_.begin() + n_, v.frets.begin());
     v.strings = static_cast<std::uint8_t>(n_);
-    const bool fifthLeftOut = (bar_.tones & ~bar_.required & ~st.have) != 0;
     // With no run of two strings nothing can lie flat: a finger each.
-    const int fingers = st.fingers.fingers == st.pressed ? st.pressed : FewestFingers(v.Frets());
-    if (fingers > kFingers) return;
-    v.cost = ShapeCost(v.Frets(), {fingers, fifthLeftOut});
+    Fingering hand;
+    if (st.fingers.fingers == st.pressed) {
+      hand.held = st.pressed <= kFingers;
+      hand.used = st.pressed;
+    } else {
+      hand = AssignFingers(v.Frets());
+    }
+    if (!hand.held) return;
+    v.cost = ShapeCost(v.Frets(), Facts(v.Frets(), hand, st.have, st.lowestPitch, bar_, q_), weights_);
     out_.push_back(v);
   }
 
@@ -214,6 +240,7 @@ class Search {
   const int n_;
   std::vector<Voicing>& out_;
   const bool rootRule_ = !q_.inversions && bar_.roots != 0;
+  const CostTerms& weights_ = CostWeights(q_.pitches);
   int low_ = 0;
   std::array<std::array<std::int8_t, 1 + kWindow>, kMaxStrings> choices_{};
   std::array<int, kMaxStrings> choiceCount_{};
@@ -268,18 +295,37 @@ int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query) {
   return 0;
 }
 
-int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query) {
+namespace {
+
+// The facts of frets the search did not find, or false for frets or a query
+// the cost does not read.
+bool FactsOf(std::span<const std::int8_t> frets, const VoicingQuery& query, CostFacts& facts) {
   BarTones tones;
-  if (!ReadBar(query.bar, query.fifth, tones)) return 0;
-  const std::span<const int> pitches = query.pitches;
+  if (!ReadBar(query.bar, query.fifth, tones) || frets.size() > static_cast<std::size_t>(kMaxStrings)) return false;
   for (std::int8_t f : frets) {
-    if (f < kMuted || f > kMaxLastFret) return 0;
+    if (f < kMuted || f > kMaxLastFret) return false;
   }
   unsigned have = 0;
-  for (std::size_t s = 0; s < frets.size() && s < pitches.size(); ++s) {
-    if (frets[s] != kMuted) have |= 1u << PitchClass(pitches[s] + frets[s]);
+  int lowest = 1 << 20;
+  for (std::size_t s = 0; s < frets.size() && s < query.pitches.size(); ++s) {
+    if (frets[s] == kMuted) continue;
+    have |= 1u << PitchClass(query.pitches[s] + frets[s]);
+    lowest = std::min(lowest, query.pitches[s] + frets[s]);
   }
-  return ShapeCost(frets, {FewestFingers(frets), (tones.tones & ~tones.required & ~have) != 0});
+  facts = Facts(frets, AssignFingers(frets), have, lowest, tones, query);
+  return true;
+}
+
+}  // namespace
+
+int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query) {
+  CostFacts facts;
+  return FactsOf(frets, query, facts) ? ShapeCost(frets, facts, CostWeights(query.pitches)) : 0;
+}
+
+CostTerms VoicingTerms(std::span<const std::int8_t> frets, const VoicingQuery& query) {
+  CostFacts facts;
+  return FactsOf(frets, query, facts) ? TermsOf(frets, facts) : CostTerms{};
 }
 
 std::string FretText(std::span<const int> frets) {

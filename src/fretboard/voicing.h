@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fretboard/instrument.h"
+#include "fretboard/voicing_cost.h"
 
 namespace quivanto {
 
@@ -65,9 +66,15 @@ std::vector<Voicing> FindVoicings(const VoicingQuery& query);
 int BrokenRule(std::span<const std::int8_t> frets, const VoicingQuery& query);
 
 // The cost FindVoicings ranks by, lower first (the README's "Voicings"
-// section gives the terms); 0 for a malformed bar or a fret outside -1 to 24.
-//   VoicingCost(x 3 2 0 1 0, {CMajorBar, 7, guitar}) == 63
+// section gives the terms); 0 for a malformed bar, a fret outside -1 to 24 or
+// more than 8 strings.
+//   VoicingCost(x 3 2 0 1 0, {CMajorBar, 7, guitar}) == 41
 int VoicingCost(std::span<const std::int8_t> frets, const VoicingQuery& query);
+
+// The counts the cost weighs (voicing_cost.h), for the frets under the query;
+// all 0 where VoicingCost gives 0.
+//   VoicingTerms(x 3 2 0 1 0, {CMajorBar, 7, guitar})[kTermFingers] == 3
+CostTerms VoicingTerms(std::span<const std::int8_t> frets, const VoicingQuery& query);
 
 // The frets as printed, low string first, "x" for a muted string; the same
 // for the frets of a chord box.  FretText(x32010) == "x 3 2 0 1 0"

@@ -469,7 +469,7 @@ const std::string kShippedList =
     "guitar  E2 A2 D3 G3 B3 E4  22\n"
     "drop-d  D2 A2 D3 G3 B3 E4  22\n"
     "dadgad  D2 A2 D3 G3 A3 D4  22\n"
-    "open-g  D2 G2 D3 G3 B3 D4  22\n"
+    "open-g  D2 G2 D3 G3 B3 D4  22  inversions\n"
     "open-d  D2 A2 D3 F#3 A3 D4  22\n"
     "open-e  E2 B2 E3 G#3 B3 E4  22\n"
     "half-step-down  D#2 G#2 C#3 F#3 A#3 D#4  22\n"
@@ -478,8 +478,8 @@ const std::string kShippedList =
     "bass  E1 A1 D2 G2  20\n"
     "bass-5  B0 E1 A1 D2 G2  24\n"
     "ukulele  G4 C4 E4 A4  15  inversions\n"
-    "baritone-ukulele  D3 G3 B3 E4  19\n"
-    "mandolin  G3 D4 A4 E5  17\n";
+    "baritone-ukulele  D3 G3 B3 E4  19  inversions\n"
+    "mandolin  G3 D4 A4 E5  17  inversions\n";
 const std::string kShippedNames =
     "guitar, drop-d, dadgad, open-g, open-d, open-e, half-step-down, guitar-7, guitar-8, bass, bass-5, ukulele, "
     "baritone-ukulele, mandolin";
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TuningPitchesCountForVoicings", {"--voicings", "2", "--tuning", "A4,E4,C4,G4", "C"}, "",
              "C\n0 0 0 3\tp5 p1 M3 p1\n0 0 0 x\tp5 p1 M3 --\n", "", 0},
         Case{"TuningNamesClimbFromOctaveTwo", {"--voicings", "2", "--tuning", "A,E,C,G", "C"}, "",
-             "C\n5 4 3 3\tp1 M3 p5 p1\n5 7 0 7\tp1 p5 M3 M3\n", "", 0},
+             "C\n5 4 3 3\tp1 M3 p5 p1\n5 4 3 x\tp1 M3 p5 --\n", "", 0},
         Case{"TuningFileReplacesThePresetsStrings",
              {"--instrument", "bass", "--tuning-file", "/data/tuning_crlf.txt", "D"}, "",
              Layout("D", kD, {2, 9, 6, 2, 9, 2}, 20), "", 0},

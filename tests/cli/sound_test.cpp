@@ -83,8 +83,8 @@ TEST(SoundProgramTest, ShapesAndSongsSoundAsTheirChords) {
     const char* name;
     std::string head, args, same;
   } cases[] = {
-      {"Shapes", "", "--name x32010 320003", "C G"},
-      {"ShapesOfInputLines", "printf 'x32010\\n\\n320003\\n' |", "--name", "C G"},
+      {"Shapes", "", "--name x32010 320033", "C G"},
+      {"ShapesOfInputLines", "printf 'x32010\\n\\n320033\\n' |", "--name", "C G"},
       {"Song", "printf '{tempo: 120}\\n[C]la [G]la\\n' >s.cho &&", "--song s.cho", "C G"},
       {"ChorusRepeatedAndNoChordsLeftOut",
        "printf '{tempo: 120}\\n{soc}\\n[C]la [G]la\\n{eoc}\\n[Am]la [*Riff] [N.C.]\\n{chorus}\\n' >s.cho &&",

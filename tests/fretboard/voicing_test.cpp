@@ -25,6 +25,9 @@ const std::vector<int> kGuitar = {40, 45, 50, 55, 59, 64};
 const std::vector<int> kDroppedD = {38, 45, 50, 55, 59, 64};
 const std::vector<int> kUkulele = {67, 60, 64, 69};  // G4 C4 E4 A4, re-entrant
 const std::vector<int> kBass = {28, 33, 38, 43};     // E1 A1 D2 G2
+const std::vector<int> kMandolin = {55, 62, 69, 76};  // G3 D4 A4 E5
+const std::vector<int> kBaritone = {50, 55, 59, 64};  // D3 G3 B3 E4
+const std::vector<int> kOpenG = {38, 43, 50, 55, 59, 62};  // D2 G2 D3 G3 B3 D4
 const std::vector<int> kEightString = {30, 35, 40, 45, 50, 55, 59, 64};
 
 std::vector<std::string> Texts(const std::vector<Voicing>& voicings, std::size_t count) {
@@ -249,10 +252,29 @@ INSTANTIATE_TEST_SUITE_P(
     KnownShapes, RankTest,
     ::testing::Values(RankCase{"open_C_first", "C", kGuitar, 22, "x 3 2 0 1 0", 1},
                       RankCase{"F_barre", "F", kGuitar, 22, "1 3 3 2 1 1", 3},
-                      RankCase{"Bm7b5_on_the_A_string", "Bm7b5", kGuitar, 22, "x 2 3 2 3 x", 5},
+                      RankCase{"Bm7b5_on_the_A_string", "Bm7b5", kGuitar, 22, "x 2 3 2 3 x", 1},
                       RankCase{"open_E7_first", "E7", kGuitar, 22, "0 2 0 1 0 0", 1},
-                      // Above the nut the barre comes before shapes reaching below the bass.
-                      RankCase{"F_sharp_7_barre", "F#7", kGuitar, 22, "2 4 2 3 2 2", 3},
+                      // The E-shape barre at fret 2, first now that no hand holds 2 1 2 3 2 2.
+                      RankCase{"F_sharp_7_barre", "F#7", kGuitar, 22, "2 4 2 3 2 2", 1},
+                      // Movable barres at frets 3 to 8 before awkward shapes at the nut.
+                      RankCase{"Gm_barre_first", "Gm", kGuitar, 22, "3 5 5 3 3 3", 1},
+                      RankCase{"Cm_barre_first", "Cm", kGuitar, 22, "x 3 5 5 4 3", 1},
+                      RankCase{"Ab_barre_first", "Ab", kGuitar, 22, "4 6 6 5 4 4", 1},
+                      RankCase{"open_G_first", "G", kGuitar, 22, "3 2 0 0 3 3", 1},
+                      // A muted inner string costs more than a fretted note.
+                      RankCase{"open_Em7_first", "Em7", kGuitar, 22, "0 2 0 0 0 0", 1},
+                      // Two muted bass strings cost less than a fourth finger.
+                      RankCase{"Fmaj7_on_four_strings_first", "Fmaj7", kGuitar, 22, "x x 3 2 1 0", 1},
+                      // A three-string fragment comes after the full shape.
+                      RankCase{"C_over_G_on_six_strings_first", "C/G", kGuitar, 22, "3 3 2 0 1 0", 1},
+                      // With any tone lowest: mandolin, baritone ukulele and open G charts.
+                      RankCase{"mandolin_G_first", "G", kMandolin, 17, "0 0 2 3", 1, true},
+                      RankCase{"mandolin_C_first", "C", kMandolin, 17, "0 2 3 0", 1, true},
+                      RankCase{"mandolin_D_first", "D", kMandolin, 17, "2 0 0 2", 1, true},
+                      RankCase{"baritone_G_first", "G", kBaritone, 19, "0 0 0 3", 1, true},
+                      RankCase{"baritone_C_first", "C", kBaritone, 19, "2 0 1 0", 1, true},
+                      RankCase{"baritone_Am_first", "Am", kBaritone, 19, "2 2 1 0", 1, true},
+                      RankCase{"open_G_tuning_G_first", "G", kOpenG, 22, "0 0 0 0 0 0", 1, true},
                       RankCase{"open_Am_first", "Am", kGuitar, 22, "x 0 2 2 1 0", 1},
                       RankCase{"D_on_six_strings_in_dropped_D", "D", kDroppedD, 22, "0 0 0 2 3 2", 1},
                       RankCase{"ukulele_C", "C", kUkulele, 15, "0 0 0 3", 3},
@@ -299,22 +321,87 @@ TEST(FindVoicingsTest, AnyLabelInTheBarIsATone) {
   for (const Voicing& v : found) EXPECT_EQ(ReferenceRule(v.Frets(), query), 0) << FretText(v);
 }
 
-TEST(FindVoicingsTest, CostOfTheOpenC) {
-  // 12 x position 1 + 10 x span 2 + 3 x 3 fingers + 12 x one outer mute
-  // + 3 x 2 frets below the bass + 4 for ringing open strings.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), {Bar("C"), ChordFifth("C"), kGuitar}), 63);
-  // The barre: 12 x 1 + 10 x 2 + 3 x 3 fingers + 5 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("1 3 3 2 1 1"), {Bar("F"), ChordFifth("F"), kGuitar}), 46);
-  // Closed shapes: no open-string term, the bass at the position.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 5 5 5 3"), {Bar("C"), ChordFifth("C"), kGuitar}), 79);
-  EXPECT_EQ(VoicingCost(ShapeOf("8 10 10 9 8 8"), {Bar("C"), ChordFifth("C"), kGuitar}), 130);
-  // Reaching two frets below the bass (6) on top of 12 + 20 + 3 x 4 fingers
-  // + 12 for the muted low string + 5 for the barre.
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 1 3 1 2"), {Bar("Cm7b5"), ChordFifth("Cm7b5"), kGuitar}), 67);
-  // No string sounds: six outer mutes.
-  EXPECT_EQ(VoicingCost(ShapeOf("x x x x x x"), {Bar("C"), ChordFifth("C"), kGuitar}), 72);
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), {Bar("C"), ChordFifth("C"), kGuitar}), 0);
-  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), {"p1|", ChordFifth("C"), kGuitar}), 0);
+// The README's worked example ("Voicings" > "Order"), term by term, in the
+// order of CostTerm: position, reach, fingers, barres, bass / treble / inner
+// mutes, three strings, p5 left out, open, movable, doubled, open inside,
+// bass step, split frets, fifth lowest, other lowest.
+struct CostCase {
+  std::string name;
+  std::string chord;
+  std::string frets;
+  CostTerms terms;
+  int cost;
+};
+
+void PrintTo(const CostCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+
+class WorkedExampleTest : public ::testing::TestWithParam<CostCase> {};
+
+TEST_P(WorkedExampleTest, CountsEachTermAndWeighsItAsTheReadmeSays) {
+  const auto& c = GetParam();
+  const std::string bar = Bar(c.chord);
+  const VoicingQuery query{bar, ChordFifth(c.chord), kGuitar};
+  EXPECT_EQ(VoicingTerms(ShapeOf(c.frets), query), c.terms);
+  EXPECT_EQ(VoicingCost(ShapeOf(c.frets), query), c.cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guitar, WorkedExampleTest,
+    ::testing::Values(
+        // At the nut: position 1, reaching fret 3 from it; the G string rings between fretted ones.
+        CostCase{"open_C", "C", "x 3 2 0 1 0", {1, 3, 3, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}, 41},
+        // The high G takes a fourth finger and presses fret 3 apart from the A string's.
+        CostCase{"open_C_with_G_on_top", "C", "x 3 2 0 1 3", {1, 3, 4, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0}, 46},
+        CostCase{"A_shape_barre", "C", "x 3 5 5 5 3", {3, 3, 4, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 50},
+        CostCase{"E_shape_barre_at_8", "C", "8 10 10 9 8 8", {8, 3, 4, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 67},
+        CostCase{"E_shape_barre_at_1", "F", "1 3 3 2 1 1", {1, 3, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 36},
+        CostCase{"Gm_barre", "Gm", "3 5 5 3 3 3", {3, 3, 3, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 42},
+        // The bass two frets above the A string's note, fret 3 pressed in two places.
+        CostCase{"Gm_at_the_nut", "Gm", "3 1 0 0 3 3", {1, 3, 4, 0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0}, 43},
+        CostCase{"Bm7b5_on_the_A_string", "Bm7b5", "x 2 3 2 3 x", {2, 2, 4, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0}, 47},
+        // B doubled on a chord of four tones.
+        CostCase{"Bm7b5_at_the_nut", "Bm7b5", "x 2 0 2 0 1", {1, 2, 3, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 0, 1, 0, 0}, 49},
+        // Three of six strings, the fifth left out of four tones, a muted string
+        // between and fret 3 pressed on either side of it.
+        CostCase{"C7_fragment", "C7", "x 3 x 3 5 x", {3, 3, 3, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1, 0, 0}, 135}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(VoicingCostTest, MalformedInputCostsNothing) {
+  const std::string bar = Bar("C");
+  const int g = ChordFifth("C");
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 30"), {bar, g, kGuitar}), 0);
+  EXPECT_EQ(VoicingCost(ShapeOf("x 3 2 0 1 0"), {"p1|", g, kGuitar}), 0);
+  EXPECT_EQ(VoicingTerms(ShapeOf("x 3 2 0 1 0"), {"p1|", g, kGuitar}), CostTerms{});
+  // No string sounds: only the muted strings count.
+  EXPECT_EQ(VoicingTerms(ShapeOf("x x x x x x"), {bar, g, kGuitar})[kTermBassMutes], 6);
+}
+
+// Where any tone may be lowest, the root lowest costs less than the chord's
+// fifth lowest, and that less than another tone lowest: the same C shape as
+// C/G (its bass is p1), as C with G lowest, and as C with E lowest.
+TEST(VoicingCostTest, InversionsPutTheRootThenTheFifthLowest) {
+  struct Tuning {
+    const char* name;
+    std::vector<int> pitches;
+    std::string root, fifth, other;  // frets of C with C, G, E lowest
+  };
+  const std::vector<Tuning> tunings = {
+      {"guitar", kGuitar, "x 3 2 0 1 0", "3 3 2 0 1 0", "0 3 2 0 1 0"},
+      {"mandolin", {55, 62, 69, 76}, "5 5 3 0", "0 2 3 0", "9 5 3 0"},
+  };
+  for (const Tuning& t : tunings) {
+    const auto cost = [&](const std::string& chord, const std::string& frets) {
+      const std::string bar = Bar(chord);
+      return VoicingCost(ShapeOf(frets), {bar, ChordFifth(chord), t.pitches, kStandardLastFret, true});
+    };
+    const CostTerms& w = CostWeights(t.pitches);
+    EXPECT_LT(0, w[kTermFifthLowest]) << t.name;
+    EXPECT_LT(w[kTermFifthLowest], w[kTermOtherLowest]) << t.name;
+    // The same frets, read as the chord whose bass is the lowest note and as C.
+    EXPECT_EQ(cost("C", t.fifth) - cost("C/G", t.fifth), w[kTermFifthLowest]) << t.name;
+    EXPECT_EQ(cost("C", t.other) - cost("C/E", t.other), w[kTermOtherLowest]) << t.name;
+    EXPECT_EQ(cost("C", t.root), cost("C/C", t.root)) << t.name;
+  }
 }
 
 }  // namespace
