@@ -11,9 +11,10 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-multim
 test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils groff-base librsvg2-bin poppler-utils
            pulseaudio pulseaudio-utils)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
-# bench/run: the printer pinned to one core; node and npm for tonal, unless
-# some node (such as one with its own npm) is there already.
-bench_pkgs=(libbenchmark-dev util-linux)
+# bench/run: the printer pinned to one core, peak memory by /usr/bin/time;
+# node and npm for tonal, unless some node (such as one with its own npm) is
+# there already.
+bench_pkgs=(libbenchmark-dev util-linux time)
 
 case "${1:-all}" in
   build) want=("${build_pkgs[@]}") ;;

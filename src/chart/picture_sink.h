@@ -4,10 +4,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chart/picture_data.h"
+#include "song/song.h"
 
 namespace quivanto {
+
+// One chord of a song as its box shows it.
+struct SongBox {
+  std::string name;      // UTF-8, as the song writes it
+  bool hasBox = false;   // false: no voicing, `box` unused
+  BoxPicture box;        // the best voicing, or the song's own {define}
+  std::string noBox;     // UTF-8, why there is no box
+};
+
+// One song for pages: the song as printed (transposed, CP932 texts) and a
+// box for each chord in the order of first use.
+struct SongPicture {
+  const Song* song = nullptr;
+  int strings = 6;  // of the instrument, for a chord without a box
+  std::vector<SongBox> boxes;
+};
 
 // A PDF gets its pages as the chords come; a PNG or SVG is one picture of
 // known size, so it keeps its chords, bounded by kMaxPictureHeight.
@@ -18,6 +36,8 @@ class PictureFile {
   // it (a PNG or SVG grown too tall) or the writing failed; then nothing is
   // written.
   virtual bool AddChord(const ChordPicture& chord, std::string& error) = 0;
+  // Lays out one song from a page of its own: only a PDF takes songs.
+  virtual bool AddSong(const SongPicture& song, std::string& error) = 0;
   // Writes the file whole; false with `error` and nothing left behind.
   virtual bool Finish(std::string& error) = 0;
 };

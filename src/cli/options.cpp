@@ -51,7 +51,7 @@ const char kPrinterHelp[] =
     "  --song FILE         print the songs of a ChordPro or chords-over-words file\n"
     "                      (- for standard input) as text sheets: each lyric line\n"
     "                      under its chords; --transpose moves whole chords and\n"
-    "                      the key\n"
+    "                      the key; with --picture FILE.pdf, on pages\n"
     "  --chordpro          with --song: write the songs as ChordPro instead\n"
     "  --capo N            with --song: the shapes for a capo at fret N, 0 to 12\n"
     "  --sound FILE        strum each chord's best voicing (or --voicings N of them)\n"
@@ -252,6 +252,10 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.song && !o.chords.empty()) return "--song takes no chord texts";
   if (o.song && (o.barOnly || o.voicings > 0)) return "--song excludes --bar and --voicings";
   if (o.chordPro && o.picture) return "--chordpro and --picture exclude each other";
+  if (o.song && o.picture && PictureFormatOf(*o.picture) != PictureFormat::kPdf) {
+    return "--song draws pages: --picture needs a .pdf file";
+  }
+  if (o.song && o.noNeck) return "--no-neck and --song exclude each other";
   if (o.noNeck && !o.picture) return "--no-neck needs --picture";
   if (o.paper && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPdf)) return "--paper needs --picture with a .pdf file";
   if (o.scale && !(o.picture && PictureFormatOf(*o.picture) == PictureFormat::kPng)) return "--scale needs --picture with a .png file";

@@ -54,8 +54,8 @@ std::string ChordError(std::string_view chord, Notation notation, const ScaleLib
   return "'" + std::string(chord) + "': " + std::string(reason);
 }
 
-// The job's file read, its messages written and its songs moved; the status
-// PrintSongs gives, 2 when the file cannot be read (`file` is then empty).
+}  // namespace
+
 int ReadJobSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
                  SongFile& file) {
   DataFile f = ReadInput(job, files, in);
@@ -86,8 +86,6 @@ int ReadJobSongs(const SongPrintJob& job, const DataFileSource& files, std::istr
   }
   return status;
 }
-
-}  // namespace
 
 int SongChordsPlayed(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
                      std::vector<PlayedChord>& played) {

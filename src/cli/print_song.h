@@ -10,6 +10,7 @@
 #include "datafile/file_source.h"
 #include "engine/notation.h"
 #include "engine/scale_library.h"
+#include "song/song.h"
 
 namespace quivanto {
 
@@ -21,6 +22,13 @@ struct SongPrintJob {
   Notation notation = Notation::kLeadSheet;  // how the chords are read and moved
   const ScaleLibrary* library = nullptr;  // for chords that ask for a scale
 };
+
+// The job's file read, its messages written to `err` as "FILE:LINE: text"
+// and its songs moved; the status PrintSongs gives, 2 when the file cannot
+// be read (`file` is then empty).
+//   ReadJobSongs({"s.cho"}, files, in, err, file) == 0, file.songs.size() == 1
+int ReadJobSongs(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
+                 SongFile& file);
 
 // Reads the file (UTF-8 or CP932) and writes every song to `out` as UTF-8;
 // each message goes to `err` as "FILE:LINE: text".  The status: 2 for a

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <ostream>
 
+#include "cli/draw_song.h"
 #include "cli/options.h"
 #include "cli/ordered_print.h"
 #include "cli/picture_plugin.h"
@@ -249,18 +250,24 @@ void ForEachChord(const PrinterOptions& o, std::istream& in, Chord chord) {
   }
 }
 
-// Every chord text's picture, drawn through the plugin as it comes: a PDF
-// gets its pages at once, a PNG or SVG too tall is refused at the chord that
-// makes it so.  The file is opened at the first chord text, and a file that
-// cannot be opened stops the run there.
-int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
-                 const PrinterEnvironment& env) {
+// How the options draw a picture.
+PictureStyle PictureStyleOf(const PrinterOptions& o) {
   PictureStyle style;
   style.dark = o.dark;
   style.leftHanded = o.leftHanded;
   style.necks = !o.noNeck;
   if (o.scale) style.scale = *o.scale;
   if (o.paper) style.paper = *o.paper;
+  return style;
+}
+
+// Every chord text's picture, drawn through the plugin as it comes: a PDF
+// gets its pages at once, a PNG or SVG too tall is refused at the chord that
+// makes it so.  The file is opened at the first chord text, and a file that
+// cannot be opened stops the run there.
+int DrawPictures(const PrinterOptions& o, const PrintJob& job, std::istream& in, std::ostream& err,
+                 const PrinterEnvironment& env) {
+  const PictureStyle style = PictureStyleOf(o);
   const std::string& path = *o.picture;
   std::unique_ptr<PictureFile> file;
   std::string error;
@@ -463,13 +470,15 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     return kExitOk;
   }
   if (o.song && !o.sound) {
-    if (o.picture) {
-      err << kProgram << "--song draws no picture yet\nTry 'quivanto-print --help'.\n";
-      return kExitUsage;
-    }
     // Songs are written in lead-sheet symbols.
     SongPrintJob songJob{*o.song, o.chordPro, o.transpose, o.capo, o.notation.value_or(Notation::kLeadSheet), &job.library};
-    return PrintSongs(songJob, FilesOf(env), in, out, err);
+    if (!o.picture) return PrintSongs(songJob, FilesOf(env), in, out, err);
+    // The boxes: each chord's best voicing on the strings, read as the song is.
+    if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
+    job.voicings = 1;
+    job.inversions = o.inversions || (preset != nullptr && preset->inversions);
+    job.notation = songJob.notation;
+    return DrawSongs(songJob, job, PictureStyleOf(o), *o.picture, FilesOf(env), env.data.executableDir, in, err);
   }
   if (!SetStrings(o, preset, env, err, job)) return kExitUsage;
   job.barOnly = o.barOnly;

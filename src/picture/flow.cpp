@@ -33,6 +33,14 @@ void TallFlow::Place(double height, const PaintPiece& paint) {
   height_ += height;
 }
 
+void ScaledFlow::Place(double height, const PaintPiece& paint) {
+  inner_.Gap(TakeGap() * scale_);
+  inner_.Place(height * scale_, [&](QPainter& painter) {
+    painter.scale(scale_, scale_);
+    if (paint) paint(painter);
+  });
+}
+
 QSizeF PaperSize(Paper paper) {
   const QPageSize size(paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4);
   return size.size(QPageSize::Millimeter) * kUnitsPerMillimetre;

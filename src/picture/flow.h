@@ -60,6 +60,21 @@ class TallFlow final : public Flow {
   double height_ = 0;
 };
 
+// Another flow seen at a scale: its pieces drawn smaller (scale below 1)
+// in a flow that seems as much wider.
+//   ScaledFlow(pages, 0.5).Width() == 2 * pages.Width()
+class ScaledFlow final : public Flow {
+ public:
+  ScaledFlow(Flow& inner, double scale) : inner_(inner), scale_(scale) {}
+  double Width() const override { return inner_.Width() / scale_; }
+  bool Fits(double height) const override { return inner_.Fits((PendingGap() + height) * scale_); }
+  void Place(double height, const PaintPiece& paint) override;
+
+ private:
+  Flow& inner_;
+  double scale_;
+};
+
 // The paper of a PDF, in units.  PaperSize(Paper::kA4) == QSizeF(793.70, 1122.52), 210 x 297 mm
 QSizeF PaperSize(Paper paper);
 

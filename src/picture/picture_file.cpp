@@ -16,6 +16,7 @@
 #include "picture/chord_sheet.h"
 #include "picture/flow.h"
 #include "picture/picture.h"
+#include "picture/song_pages.h"
 #include "picture/theme.h"
 #include "datafile/whole_file.h"
 
@@ -126,6 +127,11 @@ class ImageFile final : public PictureFile {
     return true;
   }
 
+  bool AddSong(const SongPicture&, std::string& error) override {
+    error = path_ + ": a song is drawn on pages: name a .pdf file";
+    return false;
+  }
+
   bool Finish(std::string& error) override {
     const QSizeF logical = PictureSize(chords_, style_);
     const QSize size(std::max(1, static_cast<int>(std::ceil(logical.width()))),
@@ -204,6 +210,12 @@ class PdfFile final : public PictureFile {
 
   bool AddChord(const ChordPicture& chord, std::string& error) override {
     sheet_->Add(chord);
+    return Written(error);
+  }
+
+  bool AddSong(const SongPicture& song, std::string& error) override {
+    sheet_->Finish();
+    PlaceSong(*flow_, song, style_);
     return Written(error);
   }
 

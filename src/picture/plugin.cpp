@@ -50,6 +50,7 @@ class QtPictureFile final : public quivanto::PictureFile {
   bool AddChord(const quivanto::ChordPicture& chord, std::string& error) override {
     return file_->AddChord(chord, error);
   }
+  bool AddSong(const quivanto::SongPicture& song, std::string& error) override { return file_->AddSong(song, error); }
   bool Finish(std::string& error) override { return file_->Finish(error); }
 
  private:

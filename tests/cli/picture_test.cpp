@@ -190,12 +190,9 @@ TEST(PdfProgramTest, PagesOfThePaperAsked) {
 }
 
 // pdffonts: one line a font under a ruler of dashes; the fourth column says
-// whether the font is embedded.
-TEST(PdfProgramTest, EveryFontIsEmbedded) {
-  NEED_POPPLER();
-  TempDir dir;
-  ASSERT_EQ(testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--voicings 2 --picture c.pdf 'Abm/G7' C").status, 0);
-  std::istringstream lines(Poppler(dir, "pdffonts c.pdf"));
+// whether the font is embedded.  Each font's name and that column.
+std::map<std::string, std::string> EmbeddedFonts(const TempDir& dir, const std::string& file) {
+  std::istringstream lines(Poppler(dir, "pdffonts '" + file + "'"));
   std::string line, ruler;
   std::getline(lines, line);
   std::getline(lines, ruler);
@@ -203,13 +200,19 @@ TEST(PdfProgramTest, EveryFontIsEmbedded) {
   for (std::size_t i = 0; i < ruler.size(); ++i) {
     if (ruler[i] == '-' && (i == 0 || ruler[i - 1] == ' ')) starts.push_back(i);
   }
-  ASSERT_GE(starts.size(), 4u) << ruler;
   std::map<std::string, std::string> embedded;
-  while (std::getline(lines, line)) {
-    std::string name = line.substr(0, line.find(' '));
-    embedded[name] = line.substr(starts[3], 3);
-  }
-  EXPECT_EQ(embedded, (std::map<std::string, std::string>{{"IPAGothic", "yes"}, {"IPAPGothic", "yes"}}));
+  if (starts.size() < 4) return embedded;
+  while (std::getline(lines, line)) embedded[line.substr(0, line.find(' '))] = line.substr(starts[3], 3);
+  return embedded;
+}
+
+const std::map<std::string, std::string> kBothFacesEmbedded = {{"IPAGothic", "yes"}, {"IPAPGothic", "yes"}};
+
+TEST(PdfProgramTest, EveryFontIsEmbedded) {
+  NEED_POPPLER();
+  TempDir dir;
+  ASSERT_EQ(testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--voicings 2 --picture c.pdf 'Abm/G7' C").status, 0);
+  EXPECT_EQ(EmbeddedFonts(dir, "c.pdf"), kBothFacesEmbedded);
 }
 
 // Twelve chords with their boxes, three to a page: every page has its
@@ -329,6 +332,122 @@ TEST(PictureProgramTest, APictureTooTallIsRefusedBeforeItIsDrawn) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "cwd"));
   }
+}
+
+// The text of each page, from pdftotext.
+std::vector<std::string> PagesOf(const TempDir& dir, const std::string& file) {
+  const std::string text = Poppler(dir, "pdftotext '" + file + "' -");
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1) {
+    pages.push_back(text.substr(start, ff - start));
+  }
+  return pages;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Two songs, each from a page of its own: the header, the boxes (the song's
+// own G, 3 2 0 0 3 3, over the search's 3 2 0 0 0 3), the lyrics, the
+// chords, the comment, the tab and the Japanese song, all of them text.
+TEST(SongPdfTest, EachSongOnPagesOfItsOwnAllOfItText) {
+  NEED_POPPLER();
+  TempDir dir;
+  const testing::ProgramRun run = testing::RunProgramIn(
+      dir, "", QUIVANTO_PRINT, "--song '" QUIVANTO_TEST_DATA "/song_pages.cho' --picture s.pdf");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> pages = PagesOf(dir, "s.pdf");
+  ASSERT_EQ(pages.size(), 2u);
+  for (const char* part : {"Morning Train", "The Fixtures", "Key G", "Capo 2", "Verse 1", "Slowly",
+                           "Early in the morning, the train comes in", "Ride, ride on the line", "D/F#", "Em",
+                           "320033", "e|---0---3---|"}) {
+    EXPECT_TRUE(Has(pages[0], part)) << part;
+  }
+  EXPECT_FALSE(Has(pages[0], "320003")) << "the song's own G, not the search's";
+  for (const char* part : {"朝の歌", "Key C", "あさがきたよ", "Am", "x02210"}) EXPECT_TRUE(Has(pages[1], part)) << part;
+  EXPECT_FALSE(Has(pages[1], "Morning"));
+}
+
+// Each chord stands over the start of its syllable, in the row above it.
+TEST(SongPdfTest, ChordsStandOverTheirSyllables) {
+  NEED_POPPLER();
+  TempDir dir;
+  ASSERT_EQ(testing::RunProgramIn(dir, "", QUIVANTO_PRINT,
+                                  "--song '" QUIVANTO_TEST_DATA "/song_pages.cho' --picture s.pdf")
+                .status,
+            0);
+  const std::vector<Word> words = WordsOf(dir, "s.pdf");
+  const struct {
+    const char* chord;
+    const char* syllable;
+  } cases[] = {{"Em", "train"}, {"G", "Early"}, {"G", "on"}, {"D", "line"}, {"Am", "あさがきたよ"}};
+  for (const auto& c : cases) {
+    const std::vector<Word> syllables = Find(words, c.syllable);
+    ASSERT_EQ(syllables.size(), 1u) << c.syllable;
+    const Word& under = syllables[0];
+    bool over = false;
+    for (const Word& chord : Find(words, c.chord)) {
+      const bool above = chord.page == under.page && under.y - chord.y > 5 && under.y - chord.y < 25;
+      // A syllable in the middle of a word starts right of the word's start.
+      over = over || (above && chord.x >= under.x - 0.5 && chord.x < under.x + 60);
+    }
+    EXPECT_TRUE(over) << c.chord << " over " << c.syllable;
+  }
+}
+
+// A song of 160 lines: several pages, each numbered, and a chord row never
+// at a page's foot without its lyric row; {new_page} starts a page.
+TEST(SongPdfTest, ALongSongRunsOverPagesAndKeepsChordsWithTheirWords) {
+  NEED_POPPLER();
+  TempDir dir;
+  std::string song = "{title: Long}\n";
+  for (int i = 0; i < 160; ++i) song += "[C]la la [G]lo\n";
+  song += "{new_page}\n[Am]last\n";
+  dir.Write("cwd/long.cho", song);
+  const testing::ProgramRun run = testing::RunProgramIn(dir, "", QUIVANTO_PRINT, "--song long.cho --picture l.pdf");
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<Word> words = WordsOf(dir, "l.pdf");
+  int pages = 0;
+  for (const Word& w : words) pages = std::max(pages, w.page);
+  ASSERT_GE(pages, 4);
+  for (int page = 1; page <= pages; ++page) {
+    double lowestChord = 0, lowestWord = 0, lowest = 0;
+    std::string foot;
+    for (const Word& w : words) {
+      if (w.page != page) continue;
+      if (w.text == "G" && w.y > lowestChord) lowestChord = w.y;
+      if (w.text == "lo" && w.y > lowestWord) lowestWord = w.y;
+      if (w.y > lowest) lowest = w.y, foot = w.text;
+    }
+    EXPECT_EQ(foot, std::to_string(page)) << "the number at the foot of page " << page;
+    if (lowestChord > 0) EXPECT_GT(lowestWord, lowestChord) << "page " << page << " ends with a chord row";
+  }
+  const std::vector<Word> last = Find(words, "last");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_EQ(last[0].page, pages);
+  for (const Word& w : Find(words, "lo")) EXPECT_LT(w.page, pages) << "new_page puts only 'last' on the last page";
+}
+
+// The boxes are of the instrument's strings, and every font is embedded,
+// the Japanese faces among them.
+TEST(SongPdfTest, BoxesOfTheInstrumentAndEveryFontEmbedded) {
+  NEED_POPPLER();
+  TempDir dir;
+  ASSERT_EQ(testing::RunProgramIn(dir, "", QUIVANTO_PRINT,
+                                  "--instrument ukulele --song '" QUIVANTO_TEST_DATA "/song_pages.cho' --picture u.pdf")
+                .status,
+            0);
+  const std::vector<std::string> pages = PagesOf(dir, "u.pdf");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(Has(pages[1], "0003")) << "C on a ukulele";
+  EXPECT_FALSE(Has(pages[1], "x32010"));
+  // The song's own G has six strings: the ukulele's G is the search's.
+  EXPECT_TRUE(Has(pages[0], "0232"));
+  EXPECT_FALSE(Has(pages[0], "320033"));
+  EXPECT_EQ(EmbeddedFonts(dir, "u.pdf"), kBothFacesEmbedded);
 }
 
 // Installed, the plugin lies in <prefix>/lib/quivanto beside <prefix>/bin.

@@ -1,0 +1,100 @@
+#include "cli/draw_song.h"
+
+#include <ostream>
+#include <unordered_map>
+
+#include "cli/picture_plugin.h"
+#include "datafile/data_file.h"
+
+namespace quivanto {
+
+namespace {
+
+constexpr std::string_view kProgram = "quivanto-print: ";
+
+// "p1|" gives "p1", "  |" gives "".
+std::string CellText(const std::string& row, int fret) {
+  const std::size_t at = 3 * static_cast<std::size_t>(fret);
+  if (fret < 0 || at + 2 > row.size()) return "";
+  std::string label = row.substr(at, 2);
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  while (!label.empty() && label.front() == ' ') label.erase(0, 1);
+  return label;
+}
+
+}  // namespace
+
+std::optional<BoxPicture> DefinedBox(const ChordDefinition& definition, const std::vector<std::string>& rows,
+                                     std::size_t strings) {
+  if (definition.frets.size() != strings || rows.size() != strings) return std::nullopt;
+  BoxPicture box;
+  for (std::size_t s = 0; s < strings; ++s) {
+    const int f = definition.frets[s];
+    const int fret = f > 0 ? definition.baseFret + f - 1 : f;
+    box.frets.push_back(fret);
+    box.labels.push_back(fret < 0 ? "--" : CellText(rows[strings - 1 - s], fret));
+  }
+  return box;
+}
+
+int DrawSongs(const SongPrintJob& songs, const PrintJob& boxes, const PictureStyle& style, const std::string& path,
+              const DataFileSource& files, const std::string& executableDir, std::istream& in, std::ostream& err) {
+  SongFile file;
+  const int status = ReadJobSongs(songs, files, in, err, file);
+  if (status == 2) return status;
+  std::string error;
+  const std::unique_ptr<PictureFile> picture = OpenPicture(path, style, executableDir, error);
+  if (!picture) {
+    err << kProgram << error << '\n';
+    return 2;
+  }
+  ChordPrinter printer(boxes);
+  // A songbook uses few chords again and again: each is looked up once, and
+  // its messages come once.
+  struct Found {
+    std::vector<std::string> rows;
+    std::vector<BoxPicture> boxes;
+    std::string noBoxes;
+  };
+  std::unordered_map<std::string, Found> found;
+  ChordPicture chord;
+  std::string messages;
+  SongPicture page;
+  page.strings = static_cast<int>(boxes.pitches.size());
+  for (const Song& song : file.songs) {
+    page.song = &song;
+    page.boxes.clear();
+    for (const std::string& name : ChordsInOrder(song)) {
+      const ChordDefinition* defined = FindDefinition(song, name);
+      auto it = found.find(name);
+      if (it == found.end()) {
+        if (found.size() >= 4096) found.clear();
+        printer.AppendPicture(name, chord, messages);
+        // A chord the song shapes itself needs no word about the search.
+        if (defined == nullptr) err << messages;
+        messages.clear();
+        it = found.emplace(name, Found{chord.rows, chord.boxes, chord.noBoxes}).first;
+      }
+      const Found& f = it->second;
+      SongBox box{Cp932ToUtf8(name), !f.boxes.empty(), {}, f.noBoxes};
+      if (box.hasBox) box.box = f.boxes.front();
+      if (defined != nullptr) {
+        if (std::optional<BoxPicture> own = DefinedBox(*defined, f.rows, boxes.pitches.size())) {
+          box = {box.name, true, std::move(*own), ""};
+        }
+      }
+      page.boxes.push_back(std::move(box));
+    }
+    if (!picture->AddSong(page, error)) {
+      err << kProgram << error << '\n';
+      return 2;
+    }
+  }
+  if (!picture->Finish(error)) {
+    err << kProgram << error << '\n';
+    return 2;
+  }
+  return status;
+}
+
+}  // namespace quivanto

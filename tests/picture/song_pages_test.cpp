@@ -1,0 +1,150 @@
+// A lyric line under its chords: each chord at the start of its syllable,
+// the lyric opened where a chord is wider, rows broken between words.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "datafile/data_file.h"
+#include "picture/song_pages.h"
+#include "picture/theme.h"
+
+namespace quivanto {
+namespace {
+
+// "[C]When I find my[G]self" as the reader gives it, texts in CP932.
+SongLine LineOf(const std::string& utf8) {
+  SongLine line;
+  const std::string text = Utf8ToCp932(utf8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') {
+      const std::size_t end = text.find(']', i);
+      SongChord chord{line.text.size(), text.substr(i + 1, end - i - 1), false, false};
+      if (!chord.text.empty() && chord.text[0] == '*') {
+        chord.text.erase(0, 1);
+        chord.annotation = true;
+      }
+      line.chords.push_back(chord);
+      i = end;
+    } else {
+      line.text += text[i];
+    }
+  }
+  return line;
+}
+
+QFont ChordFont() {
+  QFont font = picture::TextFont(14);
+  font.setBold(true);
+  return font;
+}
+
+const QFontMetricsF& LyricMetrics() {
+  static const QFontMetricsF metrics(picture::TextFont(15));
+  return metrics;
+}
+
+const QFontMetricsF& ChordMetrics() {
+  static const QFontMetricsF metrics(ChordFont());
+  return metrics;
+}
+
+// The rows of a line, in the faces of the pages.
+std::vector<picture::LyricRow> RowsOf(const std::string& line, double width) {
+  return picture::LyricRowsOf(LineOf(line), width, LyricMetrics(), ChordMetrics());
+}
+
+struct Placed {
+  std::string text;
+  double x;
+};
+
+std::vector<std::vector<Placed>> Chords(const std::vector<picture::LyricRow>& rows) {
+  std::vector<std::vector<Placed>> out;
+  for (const auto& row : rows) {
+    out.emplace_back();
+    for (const auto& c : row.chords) out.back().push_back({c.text.toStdString(), c.x});
+  }
+  return out;
+}
+
+std::vector<std::string> Lyrics(const std::vector<picture::LyricRow>& rows) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) {
+    QString text;
+    for (const auto& l : row.lyrics) text += l.text;
+    out.push_back(text.toStdString());
+  }
+  return out;
+}
+
+TEST(LyricRowsTest, EachChordStandsWhereItsSyllableStarts) {
+  const QFontMetricsF& lyric = LyricMetrics();
+  const QFontMetricsF& chord = ChordMetrics();
+  const auto w = [&](const char* utf8) { return lyric.horizontalAdvance(QString::fromUtf8(utf8)); };
+  struct Case {
+    const char* name;
+    std::string line;
+    std::vector<Placed> chords;
+    std::string lyrics;
+  };
+  const Case cases[] = {
+      {"AtWordsAndInsideOne", "[C]When I find my[G]self", {{"C", 0}, {"G", w("When I find my")}}, "When I find myself"},
+      {"JapaneseSyllables", "[C]夜空に[G]光る[Am]星を", {{"C", 0}, {"G", w("夜空に")}, {"Am", w("夜空に光る")}},
+       "夜空に光る星を"},
+      {"TextBeforeTheFirstChord", "So [C]carry me", {{"C", w("So ")}}, "So carry me"},
+      // Three blanks are narrower than G and the gap after a chord.
+      {"ChordsAloneWaitForTheOneBefore", "[G]   [D]", {{"G", 0}, {"D", chord.horizontalAdvance(QStringLiteral("G")) + 6}},
+       "   "},
+  };
+  for (const Case& c : cases) {
+    const auto rows = RowsOf(c.line, 1000);
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    const auto placed = Chords(rows)[0];
+    ASSERT_EQ(placed.size(), c.chords.size()) << c.name;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].text, c.chords[i].text) << c.name;
+      EXPECT_NEAR(placed[i].x, c.chords[i].x, 0.01) << c.name << " " << c.chords[i].text;
+    }
+    EXPECT_EQ(Lyrics(rows)[0], c.lyrics) << c.name;
+  }
+}
+
+// Two chords over one short syllable each: the second waits for the first
+// to end, and its syllable starts under it, not where the first one ended.
+TEST(LyricRowsTest, AChordWiderThanItsSyllableOpensTheLyric) {
+  const auto rows = RowsOf("[Cmaj7]a[G7sus4]b", 1000);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].chords.size(), 2u);
+  const double second = rows[0].chords[1].x;
+  EXPECT_GT(second, ChordMetrics().horizontalAdvance(QStringLiteral("Cmaj7")));
+  EXPECT_GT(second, LyricMetrics().horizontalAdvance(QStringLiteral("a")));
+  ASSERT_EQ(rows[0].lyrics.size(), 2u);
+  EXPECT_EQ(rows[0].lyrics[1].text.toStdString(), "b");
+  EXPECT_EQ(rows[0].lyrics[1].x, second);
+}
+
+// A line wider than the column breaks between words, never inside "my[G]self";
+// every row starts at the left, and no word is lost.
+TEST(LyricRowsTest, ALongLineBreaksBetweenWordsOnly) {
+  const double width = LyricMetrics().horizontalAdvance(QStringLiteral("When I find my"));
+  const auto rows = RowsOf("[C]When I find my[G]self in [Am]times of trouble", width);
+  EXPECT_EQ(Lyrics(rows), (std::vector<std::string>{"When I find ", "myself in times ", "of trouble"}));
+  const auto placed = Chords(rows);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0].size(), 1u);
+  ASSERT_EQ(placed[1].size(), 2u);
+  EXPECT_EQ(placed[1][0].text, "G");
+  EXPECT_NEAR(placed[1][0].x, LyricMetrics().horizontalAdvance(QStringLiteral("my")), 0.01);
+  for (const auto& row : rows) EXPECT_EQ(row.lyrics.front().x, 0);
+}
+
+TEST(LyricRowsTest, AnAnnotationStandsWhereChordsDoButIsMarked) {
+  const auto rows = RowsOf("[*Riff]la [C]la", 1000);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].chords.size(), 2u);
+  EXPECT_TRUE(rows[0].chords[0].annotation);
+  EXPECT_FALSE(rows[0].chords[1].annotation);
+}
+
+}  // namespace
+}  // namespace quivanto
