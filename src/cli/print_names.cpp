@@ -1,16 +1,19 @@
 #include "cli/print_names.h"
 
+#include "datafile/data_file.h"
 #include "fretboard/frets_text.h"
 #include "fretboard/naming.h"
 
 namespace quivanto {
 
 std::string ShapeOfText(std::string_view text, const PrintJob& job, std::vector<std::int8_t>& frets) {
-  const std::string quoted = "'" + std::string(text) + "'";
+  // Quoted as UTF-8 whatever was typed, as every message of the printer is.
+  const auto utf8 = [](std::string_view t) { return Cp932ToUtf8(DecodeDataText(t)); };
+  const std::string quoted = "'" + utf8(text) + "'";
   const ParsedFrets parsed = ParseFrets(text);
   const std::string lastFret = std::to_string(job.lastFret);
   if (!parsed.badWord.empty()) {
-    return "'" + parsed.badWord + "' in " + quoted + " is no fret (0 to " + lastFret + ", or x for a muted string)";
+    return "'" + utf8(parsed.badWord) + "' in " + quoted + " is no fret (0 to " + lastFret + ", or x for a muted string)";
   }
   if (parsed.frets.size() != job.pitches.size()) {
     return quoted + " is " + std::to_string(parsed.frets.size()) + " strings; the instrument has " +

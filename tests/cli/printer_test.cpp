@@ -380,6 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NameOfAPackedWordThatIsNoFret", {"--name", "x3-010"}, "", "",
              "quivanto-print: --name: '-' in 'x3-010' is no fret (0 to 22, or x for a muted string)\n" + kUsageHint,
              2},
+        // A shape typed in CP932, or with a byte no encoding has, is quoted in UTF-8.
+        Case{"NameOfACp932Line", {"--name"}, "x3\x83h201\n#\xff\n", "",
+             "quivanto-print: standard input, line 1: '?' in 'x3ド201' is no fret (0 to 22, or x for a muted string)\n"
+             "quivanto-print: standard input, line 2: '#' in '#?' is no fret (0 to 22, or x for a muted string)\n",
+             2},
         Case{"FingersWithoutVoicings", {"--fingers", "C"}, "", "",
              "quivanto-print: --fingers needs --voicings\n" + kUsageHint, 2},
         Case{"PictureWithoutPlugin", {"--picture", "c.svg", "C"}, "", "", kNoPlugin, 2},
