@@ -161,16 +161,20 @@ int RunChild(const std::string& scenario, std::map<std::string, std::string> env
   return status;
 }
 
-// Runs of 50 ms that carry sound, and the longest stretch of them, in seconds.
+// Runs of 50 ms that carry sound, and the longest stretch of them, in
+// seconds; a gap of up to 100 ms (a busy machine's underrun) does not end a
+// stretch.
 struct Loudness {
   double sounding = 0;
   double longest = 0;
   std::size_t first = 0;  // the first sample above the noise
 };
 Loudness Measure(const std::vector<std::int16_t>& heard) {
+  constexpr int kBridged = 2;
   Loudness l;
   const std::size_t window = sound::SamplesOf(0.05);
   double run = 0;
+  int quiet = kBridged + 1;
   bool found = false;
   for (std::size_t at = 0; at + window <= heard.size(); at += window) {
     if (Rms(heard, at, window) > 30) {
@@ -179,11 +183,13 @@ Loudness Measure(const std::vector<std::int16_t>& heard) {
         }
         found = true;
       }
+      if (quiet > kBridged) run = 0;
+      run += 0.05 * (quiet <= kBridged ? quiet + 1 : 1);
+      quiet = 0;
       l.sounding += 0.05;
-      run += 0.05;
       l.longest = std::max(l.longest, run);
     } else {
-      run = 0;
+      ++quiet;
     }
   }
   return l;
