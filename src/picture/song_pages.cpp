@@ -27,6 +27,7 @@ constexpr double kLabelRow = 22;
 constexpr double kTabRow = 17;
 constexpr double kParagraphGap = 10;
 constexpr double kChordGap = 6;     // between a chord and the next
+constexpr double kBarGap = 24;      // between chords of a line without words
 constexpr double kChorusBarX = -10;
 constexpr double kChorusBarWidth = 3;
 constexpr double kBoxScale = 0.62;  // the song's boxes, smaller than a chord list's
@@ -94,6 +95,8 @@ std::vector<LyricRow> LyricRowsOf(const SongLine& line, double width, const QFon
   std::vector<LyricRow> rows(1);
   double x = 0;          // where the lyric goes on
   double chordEnd = 0;   // where the next chord may start
+  // Chords alone are read as bars: they stand well apart.
+  const double gap = line.ChordsOnly() ? kBarGap : kChordGap;
   const auto place = [&](const std::vector<Fragment>& word, bool commit) {
     double wx = x;
     double wEnd = chordEnd;
@@ -104,7 +107,7 @@ std::vector<LyricRow> LyricRowsOf(const SongLine& line, double width, const QFon
         fx = std::max(wx, wEnd);
         const double cw = chords.horizontalAdvance(f.chord);
         if (commit) rows.back().chords.push_back({fx, f.chord, f.annotation});
-        wEnd = fx + cw + kChordGap;
+        wEnd = fx + cw + gap;
         right = std::max(right, fx + cw);
       }
       if (!f.text.isEmpty() && commit) rows.back().lyrics.push_back({fx, f.text});

@@ -92,9 +92,11 @@ TEST(LyricRowsTest, EachChordStandsWhereItsSyllableStarts) {
       {"JapaneseSyllables", "[C]夜空に[G]光る[Am]星を", {{"C", 0}, {"G", w("夜空に")}, {"Am", w("夜空に光る")}},
        "夜空に光る星を"},
       {"TextBeforeTheFirstChord", "So [C]carry me", {{"C", w("So ")}}, "So carry me"},
-      // Three blanks are narrower than G and the gap after a chord.
-      {"ChordsAloneWaitForTheOneBefore", "[G]   [D]", {{"G", 0}, {"D", chord.horizontalAdvance(QStringLiteral("G")) + 6}},
+      // Chords alone stand apart as bars do, beyond their three blanks.
+      {"ChordsAloneStandApart", "[G]   [D]", {{"G", 0}, {"D", chord.horizontalAdvance(QStringLiteral("G")) + 24}},
        "   "},
+      {"AChordWaitsForTheOneBefore", "[Cmaj7]a [G]b", {{"Cmaj7", 0}, {"G", chord.horizontalAdvance(QStringLiteral("Cmaj7")) + 6}},
+       "a b"},
   };
   for (const Case& c : cases) {
     const auto rows = RowsOf(c.line, 1000);
