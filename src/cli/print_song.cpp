@@ -1,5 +1,6 @@
 #include "cli/print_song.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <istream>
@@ -69,6 +70,12 @@ int ReadJobSongs(const SongPrintJob& job, const DataFileSource& files, std::istr
   options.chordError = [&](std::string_view chord) { return ChordError(chord, job.notation, library); };
   options.textWidth = Cp932Width;
   file = ReadSongLines(f.lines, "", options);
+  for (const LostCharacters& l : f.lost) {
+    file.messages.push_back({l.line, l.count == 1 ? "1 character that CP932 cannot hold is shown as ?"
+                                                  : std::to_string(l.count) + " characters that CP932 cannot hold are shown as ?"});
+  }
+  std::stable_sort(file.messages.begin(), file.messages.end(),
+                   [](const SongMessage& a, const SongMessage& b) { return a.line < b.line; });
 
   int status = 0;
   for (const SongMessage& m : file.messages) err << job.path << ':' << m.line << ": " << Cp932ToUtf8(m.text) << '\n';

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +39,27 @@ DataFile CannotRead(const std::string& path, bool found, std::string_view reason
   return f;
 }
 
+namespace {
+
+// Where the decoding made "?" of characters: each line of the UTF-8 text
+// against the same line decoded (line breaks are ASCII, so the lines pair up).
+std::vector<LostCharacters> LostInDecoding(std::string_view bytes, const std::vector<std::string>& decoded) {
+  std::vector<LostCharacters> lost;
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return lost;
+  if (!IsValidUtf8(bytes)) return lost;
+  const auto marks = [](std::string_view s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '?')); };
+  const std::vector<std::string> given = SplitLines(bytes);
+  for (std::size_t i = 0; i < given.size() && i < decoded.size(); ++i) {
+    const std::size_t before = marks(given[i]), after = marks(decoded[i]);
+    if (after > before) lost.push_back({i + 1, after - before});
+  }
+  return lost;
+}
+
+}  // namespace
+
 DataFile DataFileFromBytes(std::string_view bytes, std::string path) {
   std::vector<std::string> lines = SplitLines(DecodeDataText(bytes));
   // The window holds every line in a text widget: millions of them would
@@ -49,6 +71,7 @@ DataFile DataFileFromBytes(std::string_view bytes, std::string path) {
   f.ok = true;
   f.found = true;
   f.path = std::move(path);
+  f.lost = LostInDecoding(bytes, lines);
   f.lines = std::move(lines);
   return f;
 }

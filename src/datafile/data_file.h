@@ -34,12 +34,19 @@ std::vector<std::string> DataSearchDirs(const DataEnvironment& env);
 std::string JoinPath(std::string_view dir, std::string_view name);
 
 // Outcome of loading one data file.
+// A line of a UTF-8 file where characters that CP932 cannot hold became "?".
+struct LostCharacters {
+  std::size_t line = 0;   // 1 for the first line
+  std::size_t count = 0;  // characters that became "?"
+};
+
 struct DataFile {
   bool ok = false;                 // read and decoded
   bool found = false;              // some place had the file (ok or not)
   std::string path;                // where it was found ("" when nowhere)
   std::vector<std::string> lines;  // CP932, split at CR LF / CR / LF
   std::string error;               // names the file and the reason when !ok
+  std::vector<LostCharacters> lost;  // in line order; empty for a CP932 file
 };
 
 // Looks the bare name up in DataSearchDirs; the first place where it exists
@@ -60,6 +67,7 @@ DataFile ReadDataFile(const std::string& path);
 // The file's bytes as if read from `path`: decoded and split into lines;
 // more than kMaxDataFileLines lines are refused.
 //   DataFileFromBytes("E\r\nB\n", "T.txt").lines == {"E", "B"}
+//   DataFileFromBytes("a\ncafé\n", "s.cho").lost == {{2, 1}}
 DataFile DataFileFromBytes(std::string_view bytes, std::string path);
 
 // The outcome for a path that cannot be read; `found` tells whether it exists.

@@ -90,6 +90,16 @@ TEST(SongPrint, JapaneseLyricsFromCp932AlignInColumnsAndComeOutAsUtf8) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST(SongPrint, CharactersCp932CannotHoldAreReportedWithTheirLine) {
+  const Outcome run = RunSong({"--song", "-"}, "{t: Café}\n[C]Ça va? [G]Über alles\nnaïve é\n");
+  EXPECT_EQ(run.out, "Caf?\n\nC      G\n?a va? ?ber alles\nna?ve ?\n");
+  EXPECT_EQ(run.err,
+            "-:1: 1 character that CP932 cannot hold is shown as ?\n"
+            "-:2: 2 characters that CP932 cannot hold are shown as ?\n"
+            "-:3: 2 characters that CP932 cannot hold are shown as ?\n");
+  EXPECT_EQ(run.status, 0);
+}
+
 TEST(SongPrint, ChordsOverWordsBecomeChordPro) {
   const Outcome run = RunSong({"--song", "/data/song_over_words.txt", "--chordpro"});
   EXPECT_EQ(run.out,

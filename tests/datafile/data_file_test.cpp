@@ -36,6 +36,20 @@ TEST(ReadDataFileTest, Cp932FileReadsLikeItsUtf8Twin) {
   EXPECT_EQ(utf8.lines[4], "scDorian \x83\x68\x83\x8A\x83\x41\x83\x93");  // ドリアン
 }
 
+TEST(ReadDataFileTest, TellsWhereCharactersCp932CannotHoldBecameQuestionMarks) {
+  const auto lost = [](const DataFile& f) {
+    std::string s;
+    for (const LostCharacters& l : f.lost) s += std::to_string(l.line) + ":" + std::to_string(l.count) + " ";
+    return s;
+  };
+  // é and ü have no CP932 form; ド has; a '?' of the file itself is no loss.
+  EXPECT_EQ(lost(DataFileFromBytes("caf\xC3\xA9?\r\n\xE3\x83\x89\n\xC3\xBC\xC3\xBC\n", "x")), "1:1 3:2 ");
+  EXPECT_EQ(lost(DataFileFromBytes("\xEF\xBB\xBF\xC3\xA9\n", "x")), "1:1 ");
+  // A CP932 file holds what it holds.
+  EXPECT_EQ(lost(DataFileFromBytes("\x83\x68?\n", "x")), "");
+  EXPECT_EQ(lost(DataFileFromBytes("plain?\n", "x")), "");
+}
+
 TEST(ReadDataFileTest, ReadsARegularFile) {
   TempDir dir;
   const std::string path = dir.Write("Tuning.txt", "E\nB\n");
