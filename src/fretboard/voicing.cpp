@@ -74,7 +74,8 @@ CostFacts Facts(std::span<const std::int8_t> frets, const Fingering& hand, unsig
   facts.barres = hand.barres;
   facts.fifthLeftOut = (bar.tones & ~bar.required & ~have) != 0;
   if (std::popcount(bar.tones) >= 4) {
-    const int sounding = static_cast<int>(std::count_if(frets.begin(), frets.end(), [](std::int8_t f) { return f >= 0; }));
+    int sounding = 0;
+    for (std::int8_t f : frets) sounding += f >= 0;
     facts.doubled = sounding - std::popcount(have);
   }
   if (q.inversions && have != 0) {

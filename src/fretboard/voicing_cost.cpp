@@ -1,6 +1,7 @@
 #include "fretboard/voicing_cost.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quivanto {
 
@@ -19,8 +20,14 @@ constexpr CostTerms kOtherStrings = {5, 8, 0, 7, 8, 12, 46, 28, 1, 1, -4, 8, 3, 
 CostTerms TermsOf(std::span<const std::int8_t> frets, const CostFacts& facts) {
   const int n = static_cast<int>(frets.size());
   int low = 99, high = 0, first = -1, last = -1, mutes = 0, opens = 0, sounding = 0;
+  int firstFretted = -1, opensSinceFretted = 0, openInside = 0;
+  // Runs of strings pressed at one fret, as in the hand's rule: bit f of
+  // `runOpen` says a run at fret f may still grow; `splitAt` marks frets
+  // with a second run.
+  std::uint32_t runOpen = 0, runAt = 0, splitAt = 0;
   for (int s = 0; s < n; ++s) {
     const int f = frets[s];
+    if (f <= 0) runOpen = 0;
     if (f == kMuted) {
       ++mutes;
       continue;
@@ -28,8 +35,22 @@ CostTerms TermsOf(std::span<const std::int8_t> frets, const CostFacts& facts) {
     if (first < 0) first = s;
     last = s;
     ++sounding;
-    if (f == 0) ++opens;
-    if (f > 0) low = std::min(low, f), high = std::max(high, f);
+    if (f == 0) {
+      ++opens;
+      opensSinceFretted += firstFretted >= 0;
+      continue;
+    }
+    low = std::min(low, f), high = std::max(high, f);
+    if (firstFretted < 0) firstFretted = s;
+    openInside += opensSinceFretted;
+    opensSinceFretted = 0;
+    const std::uint32_t bit = 1u << f;
+    runOpen &= (bit << 1) - 1;  // a lower string ends the runs above it
+    if (!(runOpen & bit)) {
+      if (runAt & bit) splitAt |= bit;
+      runAt |= bit;
+    }
+    runOpen |= bit;
   }
   CostTerms t{};
   if (first < 0) {
@@ -52,24 +73,11 @@ CostTerms TermsOf(std::span<const std::int8_t> frets, const CostFacts& facts) {
   // key unchanged, as the E- and A-shape barres do.
   t[kTermMovable] = opens == 0 && frets[first] == low && position >= 2 && position <= 8;
   t[kTermDoubled] = facts.doubled;
-  int firstFretted = -1, lastFretted = -1;
-  for (int s = 0; s < n; ++s) {
-    if (frets[s] > 0) lastFretted = s, firstFretted = firstFretted < 0 ? s : firstFretted;
-  }
-  for (int s = firstFretted + 1; firstFretted >= 0 && s < lastFretted; ++s) t[kTermOpenInside] += frets[s] == 0;
+  t[kTermOpenInside] = openInside;
   int next = first + 1;
   while (next < n && frets[next] == kMuted) ++next;
   if (next < n && frets[first] > 0 && frets[next] > 0) t[kTermBassStep] = std::max(0, frets[first] - frets[next] - 1);
-  for (int f = low; f <= high && high > 0; ++f) {
-    int runs = 0;
-    bool inRun = false;
-    for (int s = 0; s < n; ++s) {
-      if (frets[s] == f && !inRun) ++runs;
-      if (frets[s] == f) inRun = true;
-      if (frets[s] < f) inRun = false;
-    }
-    t[kTermSplitFrets] += runs > 1;
-  }
+  t[kTermSplitFrets] = std::popcount(splitAt);
   t[kTermFifthLowest] = facts.lowest == LowestTone::kFifth;
   t[kTermOtherLowest] = facts.lowest == LowestTone::kOther;
   return t;
