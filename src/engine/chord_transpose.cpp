@@ -1,9 +1,11 @@
 #include "engine/chord_transpose.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/harmony.h"
+#include "engine/interval_bar.h"
 #include "engine/lead_sheet.h"
 #include "engine/text.h"
 
@@ -126,17 +128,22 @@ std::vector<Spot> QuivantoNotes(std::string_view text) {
   return spots;
 }
 
-bool StartsWithAccidental(std::string_view s) {
-  return !s.empty() && (s[0] == 'b' || s[0] == '#' || s.substr(0, 2) == kFlatSign || s.substr(0, 2) == kSharpSign);
+// True when a note name standing before `s` would take its start as an
+// accidental: b or #, and in lead-sheet notation ♭ or ♯ too.
+bool StartsWithAccidental(std::string_view s, Notation notation) {
+  if (!s.empty() && (s[0] == 'b' || s[0] == '#')) return true;
+  return notation == Notation::kLeadSheet && (s.substr(0, 2) == kFlatSign || s.substr(0, 2) == kSharpSign);
 }
 
 enum class Guard { kNone, kBrackets, kBlank };
 
 // The text with every spot renamed.  A one-letter name followed by b or #
 // would take it as its own accidental, so what follows it up to the next
-// spot is guarded: bracketed, or set off by a blank.
+// spot (or its own slash part) is guarded: bracketed, or set off by a
+// blank; `everywhere` guards what follows every name (a new name can make a
+// note name of what follows it: "Ao" moved to "Do").
 std::string Rename(std::string_view text, const std::vector<Spot>& spots, int semitones, Spelling spelling,
-                   Guard guard) {
+                   Notation notation, Guard guard, bool everywhere = false) {
   std::string out;
   std::size_t from = 0;
   for (std::size_t i = 0; i < spots.size(); ++i) {
@@ -155,8 +162,11 @@ std::string Rename(std::string_view text, const std::vector<Spot>& spots, int se
         until -= 2;
       }
     }
-    const std::string_view following = text.substr(from, until - from);
-    if (guard == Guard::kNone || name.size() != 1 || !StartsWithAccidental(following)) continue;
+    std::string_view following = text.substr(from, until - from);
+    following = following.substr(0, following.find('/'));
+    until = from + following.size();
+    if (guard == Guard::kNone || following.empty()) continue;
+    if (!everywhere && (name.size() != 1 || !StartsWithAccidental(following, notation))) continue;
     if (guard == Guard::kBlank) {
       out += ' ';
     } else {
@@ -175,6 +185,23 @@ std::uint16_t Rotate(std::uint16_t tones, int n) {
   return static_cast<std::uint16_t>(n == 0 ? t : ((t << n) | (t >> (12 - n))) & 0xFFFu);
 }
 
+// The bar with every cell moved `n` semitones up; a bar of another length as it is.
+std::string RotateBar(std::string_view bar, int n) {
+  std::string out(bar);
+  if (bar.size() != kBarLength) return out;
+  for (std::size_t c = 0; c < 12; ++c) {
+    out.replace(static_cast<std::size_t>(Mod12(static_cast<int>(c) + n)) * kCellWidth, kCellWidth,
+                bar.substr(c * kCellWidth, kCellWidth));
+  }
+  return out;
+}
+
+class NoEffects final : public ScaleLookupEffects {
+ public:
+  void WriteStatus(std::string_view) override {}
+  void SwitchHintTimerOff() override {}
+};
+
 std::optional<std::string> TransposeLeadSheet(std::string_view chord, int semitones, Spelling spelling) {
   const LeadSheetChord c = ReadLeadSheet(chord);
   if (!c.ok()) return std::nullopt;
@@ -182,8 +209,11 @@ std::optional<std::string> TransposeLeadSheet(std::string_view chord, int semito
   for (const NoteSpan& n : c.notes) spots.push_back({n.at, n.length, n.pitchClass});
   // The renamed text must read as the chord moved: a guard is used only
   // where the plain renaming would read otherwise.
-  for (Guard guard : {Guard::kNone, Guard::kBrackets, Guard::kBlank}) {
-    std::string moved = Rename(chord, spots, semitones, spelling, guard);
+  static constexpr std::pair<Guard, bool> kTries[] = {{Guard::kNone, false},   {Guard::kBrackets, false},
+                                                       {Guard::kBlank, false},  {Guard::kBrackets, true},
+                                                       {Guard::kBlank, true}};
+  for (const auto& [guard, everywhere] : kTries) {
+    std::string moved = Rename(chord, spots, semitones, spelling, Notation::kLeadSheet, guard, everywhere);
     const LeadSheetChord m = ReadLeadSheet(moved);
     if (m.ok() && m.tones == Rotate(c.tones, semitones) && m.root == Mod12(c.root + semitones) &&
         m.bass == (c.bass < 0 ? -1 : Mod12(c.bass + semitones))) {
@@ -258,7 +288,17 @@ std::optional<std::string> TransposeChord(std::string_view chord, int semitones,
   const std::vector<Spot> spots = QuivantoNotes(text);
   if (spots.empty()) return std::nullopt;
   if (n == 0) return std::string(chord);
-  return Rename(text, spots, n, spelling, Guard::kBrackets);
+  std::string moved = Rename(text, spots, n, spelling, Notation::kQuivanto, Guard::kBrackets);
+  // A scale request's bar comes from the library; any other text must read
+  // as the chord moved.
+  if (IsScaleRequest(text)) return moved;
+  const ScaleLibrary none;
+  NoEffects effects;
+  std::string before, after;
+  ChordToBar(text, before, none, effects);
+  ChordToBar(moved, after, none, effects);
+  if (after != RotateBar(before, n)) return std::nullopt;
+  return moved;
 }
 
 }  // namespace quivanto

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A name without an accidental must not take the b or # behind it.
         MoveCase{"C#b5", 1, kLead, kSharps, "D(b5)"}, MoveCase{"Db♭9", -1, kLead, kNatural, "C(♭9)"},
         MoveCase{"C#b5(add9)", 1, kLead, kSharps, "D b5(add9)"},
+        // Nor may a new name make a note name of what follows: "Do" alone is Latin C.
+        MoveCase{"B6/Ao", 5, kLead, kSharps, "E(6)/D(o)"},
         MoveCase{"C7xyz", 2, kLead, kFlats, std::nullopt}, MoveCase{"C7xyz", 0, kLead, kFlats, std::nullopt},
         MoveCase{"am", 2, kLead, kFlats, std::nullopt}),
     [](const auto& info) { return MoveName(info.param); });
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"Eb m7", 2, kQuivanto, kSharps, "Fm7"}, MoveCase{"DscDorian/Bb", 2, kQuivanto, kSharps, "EscDorian/C"},
         MoveCase{"CscIonian", 1, kQuivanto, kFlats, "DbscIonian"}, MoveCase{"Abm/G7/B", 1, kQuivanto, kSharps, "Am/G#7/C"},
         MoveCase{"ConE/G7", 2, kQuivanto, kSharps, "DonF#/A7"}, MoveCase{"Don/G(9)", 1, kQuivanto, kFlats, "Ebon/Ab(9)"},
-        MoveCase{"C#b5", 1, kQuivanto, kSharps, "D(b5)"}, MoveCase{"C/C#b5", 1, kQuivanto, kSharps, "C#/D(b5)"},
+        MoveCase{"C#b5", 1, kQuivanto, kSharps, "D(b5)"}, MoveCase{"ConA#b/E", 1, kQuivanto, kSharps, "C#onB(b)/E"},
+        MoveCase{"C/A♭", 2, kQuivanto, kSharps, "D/B♭"},  // ♭ is no accidental in Quivanto notation MoveCase{"C/C#b5", 1, kQuivanto, kSharps, "C#/D(b5)"},
         MoveCase{"D6/9", 2, kQuivanto, kSharps, "E6/9"}, MoveCase{"C", 0, kQuivanto, kSharps, "C"},
         MoveCase{"H7", 1, kQuivanto, kSharps, std::nullopt}, MoveCase{"", 1, kQuivanto, kSharps, std::nullopt}),
     [](const auto& info) { return MoveName(info.param); });
