@@ -128,11 +128,8 @@ int main(int argc, char** argv) {
         t->top3 += rank < 3;
         t->named += rank < names.size();
       }
-      Voicing v;
-      std::copy(frets.begin(), frets.end(), v.frets.begin());
-      v.strings = static_cast<std::uint8_t>(frets.size());
       if (misses && rank >= 1) {
-        std::printf("%-12s %-18s rank %2zu ours:", text.c_str(), FretText(v).c_str(), rank);
+        std::printf("%-12s %-18s rank %2zu ours:", text.c_str(), FretText(frets).c_str(), rank);
         for (std::size_t k = 0; k < 4 && k < names.size(); ++k) std::printf(" %s(%d)", names[k].text.c_str(), names[k].cost);
         std::printf("\n");
       }

@@ -140,13 +140,6 @@ std::vector<std::int8_t> AbsoluteFrets(const std::string& list, int baseFret) {
   return frets;
 }
 
-std::string Text(std::span<const std::int8_t> frets) {
-  Voicing v;
-  std::copy(frets.begin(), frets.end(), v.frets.begin());
-  v.strings = static_cast<std::uint8_t>(frets.size());
-  return FretText(v);
-}
-
 std::uint64_t Packed(const Voicing& v) {
   std::uint64_t key = 0;
   for (int s = 0; s < v.strings; ++s) key = key << 5 | static_cast<std::uint64_t>(v.frets[s] + 1);
@@ -353,7 +346,7 @@ int main(int argc, char** argv) {
       const long rank = at - found.begin();
       ++all.shapes, ++s.shapes;
       if (listed) ++all.listed, ++s.listed, r.inBook[static_cast<std::size_t>(rank)] = true;
-      if (!listed) std::fprintf(stderr, "MISSING %s %s\n", text.c_str(), Text(frets).c_str());
+      if (!listed) std::fprintf(stderr, "MISSING %s %s\n", text.c_str(), FretText(frets).c_str());
       if (i != 0) continue;
       if (listed) r.book = static_cast<int>(rank);
       ++all.chords, ++s.chords;
@@ -361,7 +354,7 @@ int main(int argc, char** argv) {
       if (listed && rank < 3) ++all.top3, ++s.top3;
       if (listed && rank < 10) ++all.top10, ++s.top10;
       if (misses && (!listed || rank >= 3)) {
-        std::printf("%-12s book %-20s rank %3ld (cost %d) ours:", text.c_str(), Text(frets).c_str(), rank,
+        std::printf("%-12s book %-20s rank %3ld (cost %d) ours:", text.c_str(), FretText(frets).c_str(), rank,
                     VoicingCost(frets, query));
         for (std::size_t k = 0; k < 3 && k < found.size(); ++k)
           std::printf(" [%s] %d", FretText(found[k]).c_str(), found[k].cost);

@@ -2,6 +2,7 @@
 // and the drawing routine (picture.h) paints them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace quivanto {
 
 // One chord box: a voicing with the bar's label of each string.
 struct BoxPicture {
-  std::vector<int> frets;           // low string first, -1 muted
+  std::vector<std::int8_t> frets;   // low string first, -1 muted
   std::vector<std::string> labels;  // low string first, "--" for a muted string
 };
 

@@ -31,7 +31,7 @@ std::optional<BoxPicture> DefinedBox(const ChordDefinition& definition, const st
   for (std::size_t s = 0; s < strings; ++s) {
     const int f = definition.frets[s];
     const int fret = f > 0 ? definition.baseFret + f - 1 : f;
-    box.frets.push_back(fret);
+    box.frets.push_back(static_cast<std::int8_t>(fret));
     box.labels.push_back(fret < 0 ? "--" : CellText(rows[strings - 1 - s], fret));
   }
   return box;

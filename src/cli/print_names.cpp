@@ -19,11 +19,10 @@ std::string ShapeOfText(std::string_view text, const PrintJob& job, std::vector<
     return quoted + " is " + std::to_string(parsed.frets.size()) + " strings; the instrument has " +
            std::to_string(job.pitches.size());
   }
-  frets.clear();
   for (int f : parsed.frets) {
     if (f > job.lastFret) return "fret " + std::to_string(f) + " of " + quoted + " lies beyond the last fret, " + lastFret;
-    frets.push_back(static_cast<std::int8_t>(f));
   }
+  frets = parsed.frets;
   return "";
 }
 

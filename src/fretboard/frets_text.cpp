@@ -61,7 +61,7 @@ ParsedFrets ParseFrets(std::string_view text) {
       parsed.badWord = word;
       return parsed;
     }
-    parsed.frets.push_back(fret);
+    parsed.frets.push_back(static_cast<std::int8_t>(fret));
   }
   return parsed;
 }

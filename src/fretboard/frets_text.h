@@ -1,6 +1,7 @@
 // A shape as a player writes it: frets low string first, x for a muted string.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace quivanto {
 // the first word that is no fret, and then `frets` is empty.
 //   ParseFrets("x32010").frets == {-1, 3, 2, 0, 1, 0}, ParseFrets("x 3 y").badWord == "y"
 struct ParsedFrets {
-  std::vector<int> frets;
+  std::vector<std::int8_t> frets;
   std::string badWord;
 };
 ParsedFrets ParseFrets(std::string_view text);

@@ -329,7 +329,7 @@ CostTerms VoicingTerms(std::span<const std::int8_t> frets, const VoicingQuery& q
   return FactsOf(frets, query, facts) ? TermsOf(frets, facts) : CostTerms{};
 }
 
-std::string FretText(std::span<const int> frets) {
+std::string FretText(std::span<const std::int8_t> frets) {
   std::string text;
   for (int f : frets) {
     if (!text.empty()) text += ' ';
@@ -338,11 +338,7 @@ std::string FretText(std::span<const int> frets) {
   return text;
 }
 
-std::string FretText(const Voicing& voicing) {
-  std::array<int, kMaxStrings> frets{};
-  std::copy(voicing.Frets().begin(), voicing.Frets().end(), frets.begin());
-  return FretText(std::span<const int>(frets.data(), voicing.strings));
-}
+std::string FretText(const Voicing& voicing) { return FretText(voicing.Frets()); }
 
 std::string VoicingLabels(const Voicing& voicing, std::string_view bar, std::span<const int> pitches) {
   std::string text;

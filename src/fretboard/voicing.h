@@ -79,7 +79,7 @@ CostTerms VoicingTerms(std::span<const std::int8_t> frets, const VoicingQuery& q
 // The frets as printed, low string first, "x" for a muted string; the same
 // for the frets of a chord box.  FretText(x32010) == "x 3 2 0 1 0"
 std::string FretText(const Voicing& voicing);
-std::string FretText(std::span<const int> frets);
+std::string FretText(std::span<const std::int8_t> frets);
 
 // The bar's label of each string, low string first, "--" for a muted one.
 //   VoicingLabels(x32010, CMajorBar, guitar) == "-- p1 M3 p5 p1 M3"

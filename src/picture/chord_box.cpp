@@ -28,7 +28,7 @@ std::string LabelOf(const BoxPicture& box, int string) {
 
 }  // namespace
 
-int FirstBoxFret(const std::vector<int>& frets) {
+int FirstBoxFret(std::span<const std::int8_t> frets) {
   int low = 0;
   int high = 0;
   for (int f : frets) {
@@ -39,26 +39,15 @@ int FirstBoxFret(const std::vector<int>& frets) {
   return high <= kBoxFrets ? 1 : low;
 }
 
-namespace {
-
-std::vector<std::int8_t> Narrow(const std::vector<int>& frets) {
-  std::vector<std::int8_t> narrow;
-  for (int f : frets) narrow.push_back(static_cast<std::int8_t>(std::clamp(f, -1, 127)));
-  return narrow;
-}
-
-}  // namespace
-
-std::vector<int> FingersOf(const std::vector<int>& frets) {
+std::vector<std::int8_t> FingersOf(std::span<const std::int8_t> frets) {
   if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
-  const Fingering fingering = AssignFingers(Narrow(frets));
+  const Fingering fingering = AssignFingers(frets);
   return {fingering.Fingers().begin(), fingering.Fingers().end()};
 }
 
-std::vector<Barre> BarsOf(const std::vector<int>& frets) {
+std::vector<Barre> BarsOf(std::span<const std::int8_t> frets) {
   if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
-  const std::vector<std::int8_t> narrow = Narrow(frets);
-  return BarresOf(narrow, AssignFingers(narrow));
+  return BarresOf(frets, AssignFingers(frets));
 }
 
 double BoxLayout::StringX(int string) const {
@@ -142,7 +131,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
                             kDotRadius * 0.8);
   }
 
-  const std::vector<int> fingers = FingersOf(box.frets);
+  const std::vector<std::int8_t> fingers = FingersOf(box.frets);
   for (int s = 0; s < static_cast<int>(fingers.size()) && s < b.strings; ++s) {
     if (fingers[s] > 0) {
       PaintCentredText(painter, QPointF(b.StringX(s), b.FingerY()), std::to_string(fingers[s]), TextFont(11),

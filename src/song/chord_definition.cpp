@@ -33,18 +33,18 @@ bool IsPassedWord(std::string_view w) {
 
 bool IsKeyword(std::string_view w) { return w == "base-fret" || w == "frets" || w == "fingers" || IsPassedWord(w); }
 
-std::optional<int> Fret(std::string_view w) {
+std::optional<std::int8_t> Fret(std::string_view w) {
   if (IsNotPlayed(w)) return -1;
   const auto n = ParseNumber<int>(w);
   if (!n || *n < 0 || *n > kMaxFret) return std::nullopt;
-  return n;
+  return static_cast<std::int8_t>(*n);
 }
 
-std::optional<int> Finger(std::string_view w) {
+std::optional<std::int8_t> Finger(std::string_view w) {
   if (IsNotPlayed(w) || (w.size() == 1 && ((w[0] >= 'A' && w[0] <= 'Z') || (w[0] >= 'a' && w[0] <= 'z')))) return 0;
   const auto n = ParseNumber<int>(w);
   if (!n || *n < 0 || *n > 9) return std::nullopt;
-  return n;
+  return static_cast<std::int8_t>(*n);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ std::optional<ChordDefinition> ReadChordDefinition(std::string_view value, std::
         error = std::string(word) + " needs a value for each string";
         return std::nullopt;
       }
-      std::vector<int>& out = frets ? def.frets : def.fingers;
+      std::vector<std::int8_t>& out = frets ? def.frets : def.fingers;
       out.clear();
       for (std::string_view v : values) {
         const auto n = frets ? Fret(v) : Finger(v);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ struct SongChord {
 struct ChordDefinition {
   std::string name;
   int baseFret = 1;            // the fret the diagram's top row stands for
-  std::vector<int> frets;      // low string first, relative to baseFret (1 = its row);
-                               // 0 open, -1 not played
-  std::vector<int> fingers;    // the same strings; 0 where no finger is named; may be empty
+  std::vector<std::int8_t> frets;    // low string first, relative to baseFret (1 = its row);
+                                     // 0 open, -1 not played
+  std::vector<std::int8_t> fingers;  // the same strings; 0 where no finger is named; may be empty
   bool shown = false;          // {chord}: drawn where it stands, not only defined
   std::size_t line = 0;        // source line
 };

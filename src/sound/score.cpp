@@ -13,24 +13,15 @@ namespace {
 
 constexpr double kVelocity = 0.9;
 
-template <typename Fret>
-std::vector<int> Sounding(std::span<const Fret> frets, std::span<const int> openPitches) {
+}  // namespace
+
+std::vector<int> SoundingPitches(std::span<const std::int8_t> frets, std::span<const int> openPitches) {
   std::vector<int> pitches;
   if (frets.size() != openPitches.size()) return pitches;
   for (std::size_t s = 0; s < frets.size(); ++s) {
     if (frets[s] >= 0) pitches.push_back(openPitches[s] + frets[s]);
   }
   return pitches;
-}
-
-}  // namespace
-
-std::vector<int> SoundingPitches(std::span<const std::int8_t> frets, std::span<const int> openPitches) {
-  return Sounding(frets, openPitches);
-}
-
-std::vector<int> SoundingPitches(std::span<const int> frets, std::span<const int> openPitches) {
-  return Sounding(frets, openPitches);
 }
 
 void AppendStrum(Score& score, std::span<const int> pitches, double seconds) {

@@ -27,7 +27,6 @@ struct Score {
 // raised by its fret, muted strings (-1) left out; empty when the counts differ.
 //   SoundingPitches(x 3 2 0 1 0, E2 A2 D3 G3 B3 E4) == {48, 52, 55, 60, 64}
 std::vector<int> SoundingPitches(std::span<const std::int8_t> frets, std::span<const int> openPitches);
-std::vector<int> SoundingPitches(std::span<const int> frets, std::span<const int> openPitches);
 
 // Appends a strum of `seconds` at the score's end: the strings in the
 // order given (low string first), kStrumGapSeconds apart, each ringing to

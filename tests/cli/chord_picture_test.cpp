@@ -52,7 +52,7 @@ TEST(ChordPictureTest, BoxesLowStringFirstWithTheirLabels) {
   const ChordPicture p = Picture(Job(1), "C");
   ASSERT_TRUE(p.withBoxes);
   ASSERT_EQ(p.boxes.size(), 1u);
-  EXPECT_EQ(p.boxes[0].frets, (std::vector<int>{-1, 3, 2, 0, 1, 0}));
+  EXPECT_EQ(p.boxes[0].frets, (std::vector<std::int8_t>{-1, 3, 2, 0, 1, 0}));
   EXPECT_EQ(p.boxes[0].labels, (std::vector<std::string>{"--", "p1", "M3", "p5", "p1", "M3"}));
   EXPECT_EQ(p.noBoxes, "");
 }

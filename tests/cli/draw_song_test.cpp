@@ -20,8 +20,8 @@ TEST(DefinedBoxTest, FretsFromTheBaseFretAndLabelsFromTheRows) {
   struct Case {
     const char* name;
     int baseFret;
-    std::vector<int> frets;
-    std::vector<int> shown;
+    std::vector<std::int8_t> frets;
+    std::vector<std::int8_t> shown;
     std::vector<std::string> labels;
   };
   const Case cases[] = {

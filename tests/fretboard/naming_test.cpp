@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseFretsTest, ReadsWordsOrOneCharacterAString) {
   struct Case {
     std::string text;
-    std::vector<int> frets;
+    std::vector<std::int8_t> frets;
     std::string badWord;
   };
   for (const auto& c : {Case{"x32010", {-1, 3, 2, 0, 1, 0}, ""}, Case{"X32010", {-1, 3, 2, 0, 1, 0}, ""},

@@ -22,7 +22,7 @@ struct Bar {
 struct BoxCase {
   const char* name;
   const char* chord;
-  std::vector<int> frets;  // low string first
+  std::vector<std::int8_t> frets;  // low string first
   int firstFret;
   std::vector<Bar> bars;
   const char* fingers;  // beneath the box, low string first, "x" muted, "0" open
@@ -206,7 +206,7 @@ TEST(ChordBoxLayoutTest, LowStringOnTheLeftUnlessLeftHanded) {
 
 TEST(ChordBoxLayoutTest, FirstFretFollowsTheLowestFrettedNote) {
   struct Case {
-    std::vector<int> frets;
+    std::vector<std::int8_t> frets;
     int first;
   };
   const Case cases[] = {
@@ -221,7 +221,7 @@ TEST(ChordBoxLayoutTest, FirstFretFollowsTheLowestFrettedNote) {
 // the fingering lays, none for frets no hand holds.
 TEST(ChordBoxLayoutTest, BarsLieWhereTheFingeringLaysABarre) {
   struct Case {
-    std::vector<int> frets;
+    std::vector<std::int8_t> frets;
     std::string bars;
   };
   const Case cases[] = {

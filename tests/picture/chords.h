@@ -2,6 +2,8 @@
 // printer makes them.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,11 @@ inline ChordPicture SixStringChord(const std::string& chord) {
 }
 
 // A box of a voicing given low string first, its labels from the bar.
-inline BoxPicture BoxOf(const std::string& chord, const std::vector<int>& frets,
+inline BoxPicture BoxOf(const std::string& chord, const std::vector<std::int8_t>& frets,
                         const std::vector<int>& pitches = {40, 45, 50, 55, 59, 64}) {
   Voicing voicing;
   voicing.strings = static_cast<std::uint8_t>(frets.size());
-  for (std::size_t s = 0; s < frets.size(); ++s) voicing.frets[s] = static_cast<std::int8_t>(frets[s]);
+  std::copy(frets.begin(), frets.end(), voicing.frets.begin());
   BoxPicture box{.frets = frets, .labels = {}};
   const std::string labels = VoicingLabels(voicing, BarOf(chord), pitches);
   for (std::size_t i = 0; i < labels.size(); i += 3) box.labels.push_back(labels.substr(i, 2));

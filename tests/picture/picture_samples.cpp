@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<BoxPicture> boxes;
-  for (const std::vector<int>& frets : std::vector<std::vector<int>>{
+  for (const std::vector<std::int8_t>& frets : std::vector<std::vector<std::int8_t>>{
            {-1, 3, 2, 0, 1, 0}, {-1, 3, 5, 5, 5, 3}, {8, 10, 10, 9, 8, 8}, {-1, 3, 2, 0, 1, 3}, {-1, -1, 10, 9, 8, 8}}) {
     boxes.push_back(testing::BoxOf("C", frets));
   }

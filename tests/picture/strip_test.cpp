@@ -8,7 +8,7 @@ namespace quivanto {
 namespace {
 
 std::vector<BoxPicture> BoxesOfC(int count) {
-  const std::vector<std::vector<int>> shapes = {
+  const std::vector<std::vector<std::int8_t>> shapes = {
       {-1, 3, 2, 0, 1, 0}, {-1, 3, 5, 5, 5, 3}, {8, 10, 10, 9, 8, 8}, {-1, 3, 2, 0, 1, 3}, {-1, -1, 10, 9, 8, 8}};
   std::vector<BoxPicture> boxes;
   for (int i = 0; i < count; ++i) boxes.push_back(testing::BoxOf("C", shapes[i % shapes.size()]));

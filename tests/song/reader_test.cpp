@@ -241,7 +241,7 @@ TEST(Definitions, TheLastOfANameWins) {
 struct DefineCase {
   const char* value;
   int baseFret;
-  std::vector<int> frets, fingers;
+  std::vector<std::int8_t> frets, fingers;
   const char* error;
 };
 

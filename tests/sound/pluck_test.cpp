@@ -22,7 +22,7 @@ using testing::Spectrum;
 struct ChordCase {
   std::string name;
   std::vector<int> open;   // low string first
-  std::vector<int> frets;  // -1 muted
+  std::vector<std::int8_t> frets;  // -1 muted
 };
 
 void PrintTo(const ChordCase& c, std::ostream* os) { *os << c.name; }
@@ -40,7 +40,7 @@ const ChordCase kChords[] = {
     {"EightStringFSharpMinor", kEightString, {0, 2, 2, 4, 4, 2, 2, 2}},
 };
 
-std::vector<int> Pitches(const ChordCase& c) { return SoundingPitches(std::span<const int>(c.frets), c.open); }
+std::vector<int> Pitches(const ChordCase& c) { return SoundingPitches(c.frets, c.open); }
 
 std::vector<std::int16_t> Strum(const std::vector<int>& pitches, double seconds) {
   Score score;

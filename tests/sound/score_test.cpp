@@ -17,7 +17,7 @@ TEST(SoundingPitchesTest, OpenPitchPlusFretMutedLeftOut) {
   const std::vector<int> guitar = {40, 45, 50, 55, 59, 64};
   const std::vector<std::int8_t> c = {-1, 3, 2, 0, 1, 0};
   EXPECT_EQ(SoundingPitches(c, guitar), (std::vector<int>{48, 52, 55, 60, 64}));
-  const std::vector<int> ukuleleC = {0, 0, 0, 3};
+  const std::vector<std::int8_t> ukuleleC = {0, 0, 0, 3};
   EXPECT_EQ(SoundingPitches(ukuleleC, std::vector<int>{67, 60, 64, 69}), (std::vector<int>{67, 60, 64, 72}));
   EXPECT_TRUE(SoundingPitches(ukuleleC, guitar).empty());
 }
