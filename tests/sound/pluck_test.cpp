@@ -8,7 +8,7 @@
 
 #include "sound/pluck.h"
 #include "sound/score.h"
-#include "spectrum.h"
+#include "peaks.h"
 
 namespace quivanto::sound {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sound/score.h"
-#include "spectrum.h"
+#include "peaks.h"
 
 namespace quivanto::sound {
 namespace {

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "../sound/spectrum.h"
+#include "../sound/peaks.h"
 #include "sound/score.h"
 #include "window/window_texts.h"
 #include "window_fixture.h"
