@@ -3,6 +3,7 @@
 // process on the same song).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,6 +66,17 @@ void BM_TransposedChordPro(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TransposedChordPro)->Name("Song/transposed_chordpro");
+
+// A file of the largest size read, French lyrics on every line: its
+// accented letters are carried through CP932 in and out.
+void BM_DecodeLatinFile(benchmark::State& state) {
+  const std::string line = "[C]Ça va, ma sœur? [G]Déjà l'été, café olé\n";
+  std::string file;
+  while (file.size() + line.size() <= kMaxDataFileBytes) file += line;
+  for (auto _ : state) benchmark::DoNotOptimize(Cp932ToUtf8(DecodeDataText(file)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_DecodeLatinFile)->Name("Song/decode_latin_16mib")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

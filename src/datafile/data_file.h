@@ -67,7 +67,7 @@ DataFile ReadDataFile(const std::string& path);
 // The file's bytes as if read from `path`: decoded and split into lines;
 // more than kMaxDataFileLines lines are refused.
 //   DataFileFromBytes("E\r\nB\n", "T.txt").lines == {"E", "B"}
-//   DataFileFromBytes("a\ncafé\n", "s.cho").lost == {{2, 1}}
+//   DataFileFromBytes("a\nNgạc\n", "s.cho").lost == {{2, 1}}
 DataFile DataFileFromBytes(std::string_view bytes, std::string path);
 
 // The outcome for a path that cannot be read; `found` tells whether it exists.
@@ -80,14 +80,17 @@ DataFile CannotRead(const std::string& path, bool found, std::string_view reason
 DataFile NotFound(std::string_view name, const std::vector<std::string>& dirs);
 
 // File bytes to CP932 text: valid UTF-8 (a BOM dropped) is converted, a
-// character with no CP932 form becoming "?"; anything else is taken as CP932.
+// character with no CP932 form (and none carried, see Utf8ToCp932) becoming
+// "?"; anything else is taken as CP932.
 //   DecodeDataText("\xEF\xBB\xBF" "ド") == "\x83\x68"
 std::string DecodeDataText(std::string_view bytes);
 
 // CP932 <-> UTF-8 through iconv; invalid input bytes, and characters CP932
-// cannot hold, become "?" -- but ø and Ø, which chord symbols use, travel as
-// the user-defined characters F0 40 and F0 80 and come back out.
-//   Cp932ToUtf8("\x83\x68") == "ド", Utf8ToCp932("ド") == "\x83\x68", Utf8ToCp932("ø") == "\xF0\x40"
+// cannot hold, become "?" -- but the Latin letters of U+00C0-U+017F travel as
+// user-defined characters and come back out: ø and Ø, which chord symbols
+// use, as F0 40 and F0 80, the others as U+E100 + (letter - U+00C0).
+//   Cp932ToUtf8("\x83\x68") == "ド", Utf8ToCp932("ド") == "\x83\x68", Utf8ToCp932("ø") == "\xF0\x40",
+//   Utf8ToCp932("é") == "\xF1\xAE"
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 

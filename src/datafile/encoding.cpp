@@ -81,23 +81,70 @@ std::string Convert(const char* to, const char* from, std::string_view in, Skip 
   return out;
 }
 
-// Letters CP932 has no place for but chord symbols use, carried in its
-// user-defined area so that they come back out: ø (half-diminished) as F0 40,
-// Ø as F0 80.  iconv maps that area to U+E000 onwards.
-struct CarriedLetter {
-  std::string_view utf8;
-  std::string_view privateUse;  // UTF-8 of the user-defined character
-};
-constexpr CarriedLetter kCarried[] = {{"\xC3\xB8", "\xEE\x80\x80"}, {"\xC3\x98", "\xEE\x80\xBF"}};
+// Latin letters CP932 has no place for travel in its user-defined area, which
+// iconv maps to U+E000 onwards, so that they come back out: ø and Ø (the
+// half-diminished signs, which the lead-sheet reader knows as F0 40 and F0 80)
+// as its first character and the last of its first row, every other letter of
+// U+00C0-U+017F at kLatinArea + (letter - kLatinFirst).  × and ÷ CP932 holds.
+constexpr char32_t kLatinFirst = 0xC0, kLatinLast = 0x17F, kLatinArea = 0xE100;
+constexpr char32_t kSlashedO = 0xF8, kSlashedOCap = 0xD8;
+constexpr char32_t kSlashedOArea = 0xE000, kSlashedOCapArea = 0xE03F;
+
+bool CarriedInArea(char32_t c) {
+  return c >= kLatinFirst && c <= kLatinLast && c != 0xD7 && c != 0xF7 && c != kSlashedO && c != kSlashedOCap;
+}
+
+char32_t IntoArea(char32_t c) {
+  if (c == kSlashedO) return kSlashedOArea;
+  if (c == kSlashedOCap) return kSlashedOCapArea;
+  return CarriedInArea(c) ? kLatinArea + (c - kLatinFirst) : c;
+}
+
+char32_t OutOfArea(char32_t p) {
+  if (p == kSlashedOArea) return kSlashedO;
+  if (p == kSlashedOCapArea) return kSlashedOCap;
+  if (p < kLatinArea || p > kLatinArea + (kLatinLast - kLatinFirst)) return p;
+  const char32_t c = p - kLatinArea + kLatinFirst;
+  return CarriedInArea(c) ? c : p;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {  // only the BMP is carried
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 // The UTF-8 text with the carried letters moved into the user-defined area
-// (`inward`) or back out of it.
+// (`inward`) or back out of it, in one pass; ill-formed bytes are copied.
 std::string Carry(std::string_view text, bool inward) {
-  std::string out(text);
-  for (const CarriedLetter& c : kCarried) {
-    const std::string_view from = inward ? c.utf8 : c.privateUse;
-    const std::string_view to = inward ? c.privateUse : c.utf8;
-    for (std::size_t p = 0; (p = out.find(from, p)) != std::string::npos; p += to.size()) out.replace(p, from.size(), to);
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = Utf8SequenceLength(text.substr(i));
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    // Letters are two bytes long, their area places three.
+    if (n != (inward ? 2u : 3u)) {
+      const std::size_t step = n == 0 ? 1 : n;
+      out.append(text, i, step);
+      i += step;
+      continue;
+    }
+    char32_t c = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const char32_t to = inward ? IntoArea(c) : OutOfArea(c);
+    if (to == c) {
+      out.append(text, i, n);
+    } else {
+      AppendUtf8(out, to);
+    }
+    i += n;
   }
   return out;
 }

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "run_program.h"
 
@@ -368,6 +370,37 @@ TEST(SongPdfTest, EachSongOnPagesOfItsOwnAllOfItText) {
   EXPECT_FALSE(Has(pages[0], "320003")) << "the song's own G, not the search's";
   for (const char* part : {"朝の歌", "Key C", "あさがきたよ", "Am", "x02210"}) EXPECT_TRUE(Has(pages[1], part)) << part;
   EXPECT_FALSE(Has(pages[1], "Morning"));
+}
+
+// Writes a fixture song to a PDF in the test's folder; what went wrong, if anything.
+std::string SongPdf(const TempDir& dir, const std::string& fixture, const std::string& pdf) {
+  const testing::ProgramRun run = testing::RunProgramIn(
+      dir, "", QUIVANTO_PRINT, "--song '" QUIVANTO_TEST_DATA "/" + fixture + "' --picture " + pdf);
+  return run.err + (run.status == 0 ? "" : "status " + std::to_string(run.status));
+}
+
+// Accented Latin letters reach the page as the letters, and the chords stand over their words.
+TEST(SongPdfTest, AccentedLatinLettersAreText) {
+  NEED_POPPLER();
+  TempDir dir;
+  ASSERT_EQ(SongPdf(dir, "song_french.cho", "f.pdf"), "");
+  const std::vector<std::string> pages = PagesOf(dir, "f.pdf");
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* part : {"Chanson d'\xC3\xA9t\xC3\xA9", "Zo\xC3\xAB \xC3\x98rsted", "caf\xC3\xA9 ol\xC3\xA9",
+                           "\xC3\x87" "a va, ma s\xC5\x93ur? D\xC3\xA9j\xC3\xA0 l'\xC3\xA9t\xC3\xA9",
+                           "\xC5\x81\xC3\xB3" "d\xC5\xBA, K\xC3\xB6ln, \xC3\x85rhus, \xC3\x85lborg"}) {
+    EXPECT_TRUE(Has(pages[0], part)) << part;
+  }
+  const std::vector<Word> words = WordsOf(dir, "f.pdf");
+  for (const auto& [chord, syllable] : {std::pair{"G", "ol\xC3\xA9"}, std::pair{"C", "D\xC3\xA9j\xC3\xA0"}}) {
+    const std::vector<Word> under = Find(words, syllable);
+    ASSERT_EQ(under.size(), 1u) << syllable;
+    bool over = false;
+    for (const Word& c : Find(words, chord)) {
+      over = over || (under[0].y - c.y > 5 && under[0].y - c.y < 25 && std::abs(c.x - under[0].x) < 1);
+    }
+    EXPECT_TRUE(over) << chord << " over " << syllable;
+  }
 }
 
 // Each chord stands over the start of its syllable, in the row above it.

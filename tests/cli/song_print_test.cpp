@@ -22,7 +22,7 @@ struct Outcome {
 // The fixtures stand in /data; there is no Scale.txt anywhere.
 Outcome RunSong(const std::vector<std::string>& args, const std::string& input = "") {
   MemoryFileSource files;
-  for (const char* name : {"song_crlf.cho", "song_cp932.cho", "song_over_words.txt"}) {
+  for (const char* name : {"song_crlf.cho", "song_cp932.cho", "song_over_words.txt", "song_french.cho"}) {
     files.Add(std::string("/data/") + name, ReadBytes(kData + "/" + name));
   }
   files.Add("/exe/Scale.txt", "");
@@ -90,8 +90,28 @@ TEST(SongPrint, JapaneseLyricsFromCp932AlignInColumnsAndComeOutAsUtf8) {
   EXPECT_EQ(run.err, "");
 }
 
+// An accented letter is one column wide, so the chords stand where they did in the file.
+TEST(SongPrint, AccentedLatinLettersAreKeptAndAlignAsOneColumn) {
+  const Outcome sheet = RunSong({"--song", "/data/song_french.cho"});
+  EXPECT_EQ(sheet.out,
+            "Chanson d'\xC3\xA9t\xC3\xA9\n"
+            "Zo\xC3\xAB \xC3\x98rsted\n"
+            "\n"
+            "C    G\n"
+            "caf\xC3\xA9 ol\xC3\xA9\n"
+            "Am        F     C    G7\n"
+            "\xC3\x87" "a va, ma s\xC5\x93ur? D\xC3\xA9j\xC3\xA0 l'\xC3\xA9t\xC3\xA9\n"
+            "Dm    E7    Am     G\n"
+            "\xC5\x81\xC3\xB3" "d\xC5\xBA, K\xC3\xB6ln, \xC3\x85rhus, \xC3\x85lborg\n");
+  EXPECT_EQ(sheet.err, "");
+  EXPECT_EQ(sheet.status, 0);
+  const Outcome chordPro = RunSong({"--song", "/data/song_french.cho", "--chordpro"});
+  EXPECT_EQ(chordPro.out, ReadBytes(kData + "/song_french.cho"));
+  EXPECT_EQ(chordPro.err, "");
+}
+
 TEST(SongPrint, CharactersCp932CannotHoldAreReportedWithTheirLine) {
-  const Outcome run = RunSong({"--song", "-"}, "{t: Café}\n[C]Ça va? [G]Über alles\nnaïve é\n");
+  const Outcome run = RunSong({"--song", "-"}, "{t: Cafạ}\n[C]Ṡa va? [G]Ưber alles\nnaịve ạ\n");
   EXPECT_EQ(run.out, "Caf?\n\nC      G\n?a va? ?ber alles\nna?ve ?\n");
   EXPECT_EQ(run.err,
             "-:1: 1 character that CP932 cannot hold is shown as ?\n"

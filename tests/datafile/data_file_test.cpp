@@ -42,9 +42,11 @@ TEST(ReadDataFileTest, TellsWhereCharactersCp932CannotHoldBecameQuestionMarks) {
     for (const LostCharacters& l : f.lost) s += std::to_string(l.line) + ":" + std::to_string(l.count) + " ";
     return s;
   };
-  // é and ü have no CP932 form; ド has; a '?' of the file itself is no loss.
-  EXPECT_EQ(lost(DataFileFromBytes("caf\xC3\xA9?\r\n\xE3\x83\x89\n\xC3\xBC\xC3\xBC\n", "x")), "1:1 3:2 ");
-  EXPECT_EQ(lost(DataFileFromBytes("\xEF\xBB\xBF\xC3\xA9\n", "x")), "1:1 ");
+  // ạ and ư have no CP932 form; ド has; a '?' of the file itself is no loss.
+  EXPECT_EQ(lost(DataFileFromBytes("Ng\xE1\xBA\xA1?\r\n\xE3\x83\x89\n\xC6\xB0\xC6\xB0\n", "x")), "1:1 3:2 ");
+  EXPECT_EQ(lost(DataFileFromBytes("\xEF\xBB\xBF\xE1\xBA\xA1\n", "x")), "1:1 ");
+  // The Latin letters CP932 lacks are carried, not lost; beside them an emoji still is.
+  EXPECT_EQ(lost(DataFileFromBytes("caf\xC3\xA9 \xC3\xB1 \xC5\x82\n\xC3\xBC\xF0\x9F\x98\x80\n", "x")), "2:1 ");
   // A CP932 file holds what it holds.
   EXPECT_EQ(lost(DataFileFromBytes("\x83\x68?\n", "x")), "");
   EXPECT_EQ(lost(DataFileFromBytes("plain?\n", "x")), "");
