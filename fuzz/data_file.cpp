@@ -1,5 +1,6 @@
 // Data-file bytes: encoding detection, conversion both ways, line splitting
 // and the instruments parser.  The whole input is the file's content.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -102,6 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string settled = Utf8ToCp932(shown);
   Require(Utf8ToCp932(Cp932ToUtf8(settled)) == settled);
   if (utf8) Require(settled == decoded);
+
+  // ASCII and the letters of U+00C0-U+017F (lead bytes C3 to C5) all come back out.
+  const bool latin = std::all_of(body.begin(), body.end(), [](char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b < 0xC0 || (b >= 0xC3 && b <= 0xC5);
+  });
+  if (utf8 && latin) Require(shown == body);
 
   if (utf8 && body.substr(0, kBom.size()) != kBom) {
     std::string withBom(kBom);
