@@ -16,6 +16,7 @@ namespace quivanto {
 struct BoxPicture {
   std::vector<std::int8_t> frets;   // low string first, -1 muted
   std::vector<std::string> labels;  // low string first, "--" for a muted string
+  std::vector<std::int8_t> fingers; // the song's own, low string first (0 none named); empty: the hand's
 };
 
 // One chord text: its neck, and the boxes of its voicings when asked for.

@@ -34,6 +34,7 @@ std::optional<BoxPicture> DefinedBox(const ChordDefinition& definition, const st
     box.frets.push_back(static_cast<std::int8_t>(fret));
     box.labels.push_back(fret < 0 ? "--" : CellText(rows[strings - 1 - s], fret));
   }
+  if (definition.fingers.size() == strings) box.fingers = definition.fingers;
   return box;
 }
 

@@ -39,15 +39,29 @@ int FirstBoxFret(std::span<const std::int8_t> frets) {
   return high <= kBoxFrets ? 1 : low;
 }
 
-std::vector<std::int8_t> FingersOf(std::span<const std::int8_t> frets) {
+namespace {
+
+// A song's own fingers stand as its writer gave them; other boxes get the hand's.
+Fingering FingeringOf(std::span<const std::int8_t> frets, std::span<const std::int8_t> own) {
+  if (own.size() != frets.size()) return AssignFingers(frets);
+  Fingering given;
+  given.strings = static_cast<std::uint8_t>(frets.size());
+  given.held = true;
+  for (std::size_t s = 0; s < frets.size(); ++s) given.fingers[s] = frets[s] < 0 ? std::int8_t{-1} : own[s];
+  return given;
+}
+
+}  // namespace
+
+std::vector<std::int8_t> FingersOf(std::span<const std::int8_t> frets, std::span<const std::int8_t> own) {
   if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
-  const Fingering fingering = AssignFingers(frets);
+  const Fingering fingering = FingeringOf(frets, own);
   return {fingering.Fingers().begin(), fingering.Fingers().end()};
 }
 
-std::vector<Barre> BarsOf(std::span<const std::int8_t> frets) {
+std::vector<Barre> BarsOf(std::span<const std::int8_t> frets, std::span<const std::int8_t> own) {
   if (frets.size() > static_cast<std::size_t>(kMaxStrings)) return {};
-  return BarresOf(frets, AssignFingers(frets));
+  return BarresOf(frets, FingeringOf(frets, own));
 }
 
 double BoxLayout::StringX(int string) const {
@@ -120,7 +134,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
   }
 
   const int lastShown = b.firstFret + kBoxFrets - 1;
-  for (const Barre& run : BarsOf(box.frets)) {
+  for (const Barre& run : BarsOf(box.frets, box.fingers)) {
     if (run.fret < b.firstFret || run.fret > lastShown) continue;
     const double x0 = std::min(b.StringX(run.low), b.StringX(run.high)) - kDotRadius;
     const double x1 = std::max(b.StringX(run.low), b.StringX(run.high)) + kDotRadius;
@@ -131,7 +145,7 @@ void PaintBox(QPainter& painter, const BoxPicture& box, const PictureStyle& styl
                             kDotRadius * 0.8);
   }
 
-  const std::vector<std::int8_t> fingers = FingersOf(box.frets);
+  const std::vector<std::int8_t> fingers = FingersOf(box.frets, box.fingers);
   for (int s = 0; s < static_cast<int>(fingers.size()) && s < b.strings; ++s) {
     if (fingers[s] > 0) {
       PaintCentredText(painter, QPointF(b.StringX(s), b.FingerY()), std::to_string(fingers[s]), TextFont(11),

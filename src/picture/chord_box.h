@@ -37,16 +37,17 @@ struct BoxLayout {
 //   FirstBoxFret({-1,3,2,0,1,0}) == 1, FirstBoxFret({-1,5,7,7,6,5}) == 5
 int FirstBoxFret(std::span<const std::int8_t> frets);
 
-// The fingers the box shows beneath it, low string first (AssignFingers:
-// 1-4, 0 open, -1 muted); empty for frets no hand holds.
+// The fingers the box shows beneath it, low string first (1-4, 0 open or
+// none named, -1 muted): `own` when it names a finger for every string (a
+// song's {define}), else AssignFingers; empty for frets no hand holds.
 //   FingersOf({-1,3,2,0,1,0}) == {-1,3,2,0,1,0}
-std::vector<std::int8_t> FingersOf(std::span<const std::int8_t> frets);
+std::vector<std::int8_t> FingersOf(std::span<const std::int8_t> frets, std::span<const std::int8_t> own = {});
 
-// The bars the box draws: exactly the barres the fingering lays, so never
-// across a muted or open string.  1 3 3 2 1 1 shows one bar, at fret 1 over
+// The bars the box draws: exactly the barres the fingering lays (of
+// FingersOf), so never across a muted or open string.  1 3 3 2 1 1 shows one bar, at fret 1 over
 // every string, and 8 x 9 9 8 x none.
 //   BarsOf({1,3,3,2,1,1}) == {{fret 1, strings 0-5, pressed 3, finger 1}}
-std::vector<Barre> BarsOf(std::span<const std::int8_t> frets);
+std::vector<Barre> BarsOf(std::span<const std::int8_t> frets, std::span<const std::int8_t> own = {});
 
 // The layout of one box.  BoxLayoutOf(<six strings>, {}).width == 138
 BoxLayout BoxLayoutOf(const BoxPicture& box, const PictureStyle& style);

@@ -203,7 +203,8 @@ void SongReader::Lyrics(std::string_view text, std::size_t number) {
       chord.text.assign(inside);
       if (options_.chordError && !IsNoChordMark(chord.text)) {
         std::string error = options_.chordError(chord.text);
-        if (!error.empty()) {
+        // A chord the song has shaped itself is its box, whatever the notation reads.
+        if (!error.empty() && FindDefinition(Current(), chord.text) == nullptr) {
           chord.unread = true;
           Report(number, std::move(error));
         }

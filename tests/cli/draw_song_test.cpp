@@ -39,6 +39,13 @@ TEST(DefinedBoxTest, FretsFromTheBaseFretAndLabelsFromTheRows) {
   }
 }
 
+TEST(DefinedBoxTest, TheDefinitionsFingersGoWithItsBox) {
+  const std::vector<std::string> rows = RowsOf("C");
+  const std::vector<std::int8_t> fingers = {0, 3, 2, 0, 1, 0};
+  EXPECT_EQ(DefinedBox({"C", 1, {-1, 3, 2, 0, 1, 0}, fingers, false, 1}, rows, 6)->fingers, fingers);
+  EXPECT_TRUE(DefinedBox({"C", 1, {-1, 3, 2, 0, 1, 0}, {}, false, 1}, rows, 6)->fingers.empty());
+}
+
 TEST(DefinedBoxTest, AShapeOfOtherStringsIsNoBoxOfThese) {
   const std::vector<std::string> rows = RowsOf("C");
   EXPECT_FALSE(DefinedBox({"C", 1, {0, 0, 0, 3}, {}, false, 1}, rows, 6));

@@ -251,6 +251,31 @@ TEST(ChordBoxLayoutTest, BarsLieWhereTheFingeringLaysABarre) {
   }
 }
 
+// A song's {define} names its own fingers: the box shows them and lays its
+// bars by them; without a finger for every string the hand's stand.
+TEST(ChordBoxLayoutTest, ASongsOwnFingersStandAsGiven) {
+  struct Case {
+    const char* name;
+    std::vector<std::int8_t> frets, own, fingers;
+    std::string bars;
+  };
+  const Case cases[] = {
+      {"TheHands", {1, 1, 3, 3, 3, 1}, {}, {1, 1, 2, 3, 4, 1}, "1:0-5"},
+      {"ARingFingerBarre", {1, 1, 3, 3, 3, 1}, {1, 1, 3, 3, 3, 1}, {1, 1, 3, 3, 3, 1}, "1:0-5 3:2-4"},
+      {"NoneNamedForOneString", {-1, 3, 2, 0, 1, 0}, {0, 3, 0, 0, 1, 0}, {-1, 3, 0, 0, 1, 0}, ""},
+      {"TooFewToCount", {-1, 3, 2, 0, 1, 0}, {3, 2}, {-1, 3, 2, 0, 1, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(picture::FingersOf(c.frets, c.own), c.fingers) << c.name;
+    std::string bars;
+    for (const Barre& run : picture::BarsOf(c.frets, c.own)) {
+      bars += (bars.empty() ? "" : " ") + std::to_string(run.fret) + ":" + std::to_string(run.low) + "-" +
+              std::to_string(run.high);
+    }
+    EXPECT_EQ(bars, c.bars) << c.name;
+  }
+}
+
 TEST(ChordBoxLayoutTest, BoxesThatFitCountWholeBoxes) {
   const double six = picture::BoxSize(6).width();
   EXPECT_LT(picture::BoxSize(4).width(), six);
