@@ -6,7 +6,17 @@
 // for the weights the program ships and for the fitted ones.
 //
 //   build/bench/capo_songs FOLDER [--instrument-pitches 67,60,64,69]
+//
+// FOLDER is read with its subfolders.  A `manifest.tsv` in a folder
+// (file, repository, path, capo, where the capo was stated, key, instrument)
+// gives the author's capo of its songs where a comment stated it; songs
+// under a folder named `ukulele` are scored on a ukulele.  A song's
+// collection is its folder and the part of its name before "__".
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <map>
+#include <thread>
 #include <chrono>
 #include <cmath>
 #include <iterator>
@@ -29,6 +39,8 @@ using namespace quivanto;
 
 struct Sample {
   std::string name;
+  std::string collection;
+  bool ukulele = false;
   Song song;
   int capo = 0;                    // the author's
   FoundKey key;                    // the song's {key}, found false without one
@@ -40,7 +52,8 @@ struct Sample {
 const ScaleLibrary kNoScales;
 
 // A song of the folder (or a clear case) with what the measures need.
-Sample SampleOf(const std::string& name, const std::string& text, const Instrument& instrument) {
+Sample SampleOf(const std::string& name, const std::string& text, const Instrument& instrument,
+                int capo = -1) {
   SongReadOptions options;
   options.chordError = [](std::string_view chord) -> std::string {
     const std::optional<std::string> text = EngineText(chord);
@@ -52,6 +65,7 @@ Sample SampleOf(const std::string& name, const std::string& text, const Instrume
   Sample s;
   s.name = name;
   s.song = std::move(file.songs.front());
+  if (capo >= 0) s.song.meta.capoFret = capo;
   s.capo = s.song.meta.capoFret;
   s.key = ParseKey(s.song.meta.key);
   s.shapes = ShapesAtCapos(SoundingChords(s.song, Notation::kLeadSheet, kNoScales), instrument, kDefaultCapoMax);
@@ -60,20 +74,62 @@ Sample SampleOf(const std::string& name, const std::string& text, const Instrume
   return s;
 }
 
+const Instrument kUkulele{"ukulele", {67, 60, 64, 69}, 15, true};
+
+// The capos a folder's manifest.tsv states, by file name.
+std::map<std::string, int> ManifestCapos(const std::filesystem::path& folder) {
+  std::map<std::string, int> capos;
+  std::ifstream in(folder / "manifest.tsv");
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields;
+    std::stringstream cells(line);
+    for (std::string f; std::getline(cells, f, '\t');) fields.push_back(f);
+    if (fields.size() < 4 || fields[3].empty() || !std::isdigit(static_cast<unsigned char>(fields[3][0]))) continue;
+    capos[fields[0]] = std::stoi(fields[3]);
+  }
+  return capos;
+}
+
+// A chord sheet given a `{capo: N}` first line would read as ChordPro and
+// lose its chords: the line is taken off and its capo kept.
+std::string SheetWithoutCapoLine(const std::string& text, int* capo) {
+  if (text.rfind("{capo:", 0) != 0) return text;
+  const std::size_t end = text.find('\n');
+  const std::string rest = end == std::string::npos ? "" : text.substr(end + 1);
+  if (rest.find("\n{") != std::string::npos || rest.rfind("{", 0) == 0 || rest.find('[') != std::string::npos) return text;
+  *capo = std::atoi(text.c_str() + 6);
+  return rest;
+}
+
 std::vector<Sample> ReadFolder(const std::string& folder, const Instrument& instrument) {
   std::vector<std::filesystem::path> paths;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string ext = e.path().extension().string();
-    if (ext == ".cho" || ext == ".pro" || ext == ".chordpro" || ext == ".crd") paths.push_back(e.path());
+    if (ext == ".cho" || ext == ".pro" || ext == ".chordpro" || ext == ".chopro" || ext == ".crd" || ext == ".txt") {
+      paths.push_back(e.path());
+    }
   }
   std::sort(paths.begin(), paths.end());
+  std::map<std::filesystem::path, std::map<std::string, int>> manifests;
   std::vector<Sample> samples;
   for (const auto& p : paths) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    Sample s = SampleOf(p.filename().string(), bytes.str(), instrument);
+    auto [m, added] = manifests.try_emplace(p.parent_path());
+    if (added) m->second = ManifestCapos(p.parent_path());
+    const std::string file = p.filename().string();
+    int capo = m->second.count(file) != 0 ? m->second.at(file) : -1;
+    std::string text = bytes.str();
+    if (p.extension() == ".txt") text = SheetWithoutCapoLine(text, &capo);
+    const std::string relative = std::filesystem::relative(p, folder).string();
+    const bool ukulele = relative.find("ukulele/") != std::string::npos;
+    Sample s = SampleOf(relative, text, ukulele ? kUkulele : instrument, capo);
     if (s.keyChords.empty()) continue;
+    s.ukulele = ukulele;
+    const std::size_t cut = relative.find("__");
+    s.collection = cut == std::string::npos ? std::filesystem::path(relative).parent_path().string()
+                                            : relative.substr(0, cut);
     samples.push_back(std::move(s));
   }
   return samples;
@@ -193,20 +249,33 @@ bool gKeyRule = true;      // --key-free: the key's weights fitted without the c
 // --fit likelihood the LogLikelihood, among the weights that keep the clear
 // cases.
 CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sample>& clear) {
-  CapoWeights best;
-  double bestScore = -1e300;
+  std::vector<CapoWeights> grid;
   for (double barre = 0; barre <= 0.81; barre += 0.1) {
     for (double easy = 0; easy <= 1.41; easy += 0.1) {
       for (double anyCapo = 0; anyCapo <= 0.61; anyCapo += 0.05) {
         // The fret's own weight breaks ties only: not fitted.
-        const CapoWeights w{CapoWeights{}.perFret, anyCapo, easy, barre};
-        if (!KeepsClearCases(clear, w)) continue;
-        const double score = gLikelihood ? LogLikelihood(set, w) : Measure(set, w, {}).Objective();
-        if (score > bestScore + 1e-9) {
-          bestScore = score;
-          best = w;
-        }
+        grid.push_back({CapoWeights{}.perFret, anyCapo, easy, barre});
       }
+    }
+  }
+  std::vector<double> scores(grid.size(), -1e300);
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
+    workers.emplace_back([&] {
+      for (std::size_t i; (i = next++) < grid.size();) {
+        if (!KeepsClearCases(clear, grid[i])) continue;
+        scores[i] = gLikelihood ? LogLikelihood(set, grid[i]) : Measure(set, grid[i], {}).Objective();
+      }
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  CapoWeights best;
+  double bestScore = -1e300;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (scores[i] > bestScore + 1e-9) {
+      bestScore = scores[i];
+      best = grid[i];
     }
   }
   return best;
@@ -283,23 +352,37 @@ bool KeepsClearKeys(const std::vector<Sample>& clear, const KeyWeights& kw) {
 // weights that read the clear keys right.
 KeyWeights FitKey(const std::vector<const Sample*>& set) {
   const std::vector<Sample> clear = ClearKeySongs();
-  KeyWeights best;
-  double bestScore = -1e300;
+  std::vector<KeyWeights> grid;
   for (double cadence = 0; cadence <= (gKeyRule ? 2.01 : 0.01); cadence += 0.2) {
     for (double first = 0; first <= 2.01; first += 0.1) {
       for (double last = 0; last <= 2.01; last += 0.1) {
         for (int tenths = -10; tenths <= 0; ++tenths) {
           KeyWeights kw{first, last, tenths / 10.0};
           kw.cadence = cadence;
-          if (gKeyRule && !KeepsClearKeys(clear, kw)) continue;
-          // The most keys found; among as many, the likeliest song's keys.
-          const double score = Measure(set, {}, kw).keyFound + 1e-3 * KeyLikelihood(set, kw);
-          if (score > bestScore + 1e-9) {
-            bestScore = score;
-            best = kw;
-          }
+          grid.push_back(kw);
         }
       }
+    }
+  }
+  std::vector<double> scores(grid.size(), -1e300);
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
+    workers.emplace_back([&] {
+      for (std::size_t i; (i = next++) < grid.size();) {
+        if (gKeyRule && !KeepsClearKeys(clear, grid[i])) continue;
+        // The most keys found; among as many, the likeliest song's keys.
+        scores[i] = Measure(set, {}, grid[i]).keyFound + 1e-3 * KeyLikelihood(set, grid[i]);
+      }
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  KeyWeights best;
+  double bestScore = -1e300;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (scores[i] > bestScore + 1e-9) {
+      bestScore = scores[i];
+      best = grid[i];
     }
   }
   // How sure the finder says it is: the spread at which the keys are likeliest.
@@ -359,9 +442,8 @@ int main(int argc, char** argv) {
 
   // The clear cases are a guitar's and a ukulele's.
   std::vector<Sample> clear;
-  const Instrument ukulele{"ukulele", {67, 60, 64, 69}, 15, true};
   for (const ClearCase& c : kClearCases) {
-    clear.push_back(SampleOf("clear", ClearSong(c.chords), c.ukulele ? ukulele : StandardGuitar()));
+    clear.push_back(SampleOf("clear", ClearSong(c.chords), c.ukulele ? kUkulele : StandardGuitar()));
   }
   const CapoWeights bestCapo = FitCapo(fit, clear);
   const KeyWeights bestKey = FitKey(fit);
@@ -386,6 +468,15 @@ int main(int argc, char** argv) {
               swappedCapo.perFret, swappedCapo.anyCapo, swappedCapo.easy, swappedCapo.barre, swappedKey.firstTonic,
               swappedKey.lastTonic, swappedKey.outside, swappedKey.cadence, swappedKey.spread);
   Print("first half, swapped", Measure(fit, swappedCapo, swappedKey));
+  // Each collection's held-out songs under the weights fitted on the first half.
+  std::map<std::string, std::vector<const Sample*>> byCollection;
+  for (const Sample* s : held) byCollection[s->collection].push_back(s);
+  for (const auto& [name, set] : byCollection) {
+    const Figures f = Measure(set, bestCapo, bestKey);
+    std::printf("  held out of %-40s songs %3d  capo chosen %5.1f %%  with %5.1f %% (%d)  without %5.1f %% (%d)  two best %5.1f %%\n",
+                name.c_str(), f.all, f.Share(f.chosen, f.all), f.Share(f.chosenWith, f.with), f.with,
+                f.Share(f.chosenWithout, f.without), f.without, f.Share(f.twoBest, f.with));
+  }
   // Each song with the fitted weights: the author's capo, the two best, the keys.
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
