@@ -103,7 +103,7 @@ std::string SheetWithoutCapoLine(const std::string& text, int* capo) {
 
 std::vector<Sample> ReadFolder(const std::string& folder, const Instrument& instrument) {
   std::vector<std::filesystem::path> paths;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::follow_directory_symlink)) {
     const std::string ext = e.path().extension().string();
     if (ext == ".cho" || ext == ".pro" || ext == ".chordpro" || ext == ".chopro" || ext == ".crd" || ext == ".txt") {
       paths.push_back(e.path());
@@ -483,9 +483,11 @@ int main(int argc, char** argv) {
     int second = -1;
     const int best = Best(s, bestCapo, &second);
     const FoundKey k = FindKey(s.keyChords, bestKey, s.keyChanges);
-    std::printf("  %s %-32s capo %d chose %d then %d%s  key %-4s found %-4s%s\n", i % 2 == 0 ? "fit " : "held",
+    FoundKey sounding = k;
+    sounding.tonic = (k.tonic + s.capo) % 12;
+    std::printf("  %s %-32s capo %d chose %d then %d%s  key %-4s found %-4s%s  sounds %s\n", i % 2 == 0 ? "fit " : "held",
                 s.name.c_str(), s.capo, best, second, best == s.capo ? "" : " *", s.song.meta.key.c_str(),
-                KeyName(k).c_str(), !s.key.found || SameKey(k, s.key) ? "" : " *");
+                KeyName(k).c_str(), !s.key.found || SameKey(k, s.key) ? "" : " *", KeyName(sounding).c_str());
   }
   return 0;
 }

@@ -97,7 +97,7 @@ std::string ChordPrinter::FindAll(std::string_view text) {
   voicingError_ = false;
   if (!readError_.empty() || (job_.notation == Notation::kQuivanto && !PassesFirstLetter(text))) return "";
   if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
-  const int fifth = ChordFifth(text);
+  const int fifth = ChordFifthIn(text, job_.notation);
   VoicingQuery query{bar_, fifth, job_.pitches, job_.lastFret, job_.inversions};
   if (job_.filter.spread != Spread::kAny) {
     const int tones = BarToneCount(bar_);

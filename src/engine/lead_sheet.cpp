@@ -201,6 +201,7 @@ LeadSheetChord ReadLeadSheet(std::string_view text) {
   LeadSheetChord lower = ReadFrom(text, u, slash + 1);
   if (!lower.ok()) return lower;
   upper.bass = lower.bass >= 0 ? lower.bass : lower.root;
+  upper.lowerRoot = lower.root;
   upper.tones |= lower.tones;
   upper.notes.insert(upper.notes.end(), lower.notes.begin(), lower.notes.end());
   return upper;

@@ -24,6 +24,7 @@ struct NoteSpan {
 struct LeadSheetChord {
   int root = -1;            // pitch class of the (upper) chord's root; -1 when not read
   int bass = -1;            // pitch class of the lowest note when it is not the root: slash bass, or the lower chord of an upper structure
+  int lowerRoot = -1;       // pitch class of an upper structure's lower chord's root; -1 for any other chord
   std::uint16_t tones = 0;  // bit k: pitch class k sounds (C = bit 0), the bass included
   std::vector<NoteSpan> notes;  // root, then the lower chord's root, then the slash bass
   std::string error;        // CP932, "" when the whole text was read

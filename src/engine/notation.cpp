@@ -31,4 +31,20 @@ ChordReading ReadChord(std::string_view chord, Notation notation, const ScaleLib
   return r;
 }
 
+int ChordRoot(std::string_view chord, Notation notation) {
+  if (notation == Notation::kQuivanto || IsScaleRequest(chord)) {
+    const std::size_t n = NoteNameLength(chord);
+    return n == 0 ? -1 : NoteIndex(chord.substr(0, n));
+  }
+  const LeadSheetChord c = ReadLeadSheet(chord);
+  return c.ok() ? c.root : -1;
+}
+
+int ChordFifthIn(std::string_view chord, Notation notation) {
+  if (notation == Notation::kQuivanto || IsScaleRequest(chord)) return ChordFifth(chord);
+  const LeadSheetChord c = ReadLeadSheet(chord);
+  if (!c.ok() || c.root < 0) return -1;
+  return ((c.lowerRoot >= 0 ? c.lowerRoot : c.root) + 7) % 12;
+}
+
 }  // namespace quivanto

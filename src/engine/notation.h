@@ -37,4 +37,13 @@ struct ChordReading {
 ChordReading ReadChord(std::string_view chord, Notation notation, const ScaleLibrary& library,
                        ScaleLookupEffects& effects);
 
+// The pitch class of a chord text's root as the notation reads it, -1 when
+// it reads none: lead sheets name roots in German and Latin too.
+//   ChordRoot("Hm", Notation::kLeadSheet) == 11, ChordRoot("Fis", Notation::kLeadSheet) == 6
+int ChordRoot(std::string_view chord, Notation notation);
+
+// ChordFifth as the notation reads the roots.
+//   ChordFifthIn("Hm", Notation::kLeadSheet) == 6 (F#), ChordFifthIn("Abm/G7", ...) == 2
+int ChordFifthIn(std::string_view chord, Notation notation);
+
 }  // namespace quivanto

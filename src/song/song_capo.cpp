@@ -44,11 +44,12 @@ ReadBar BarOf(const std::string& utf8, Notation notation, const ScaleLibrary& li
   if (IsScaleRequest(text)) return r;
   const ChordReading reading = ReadChord(text, notation, library, effects);
   if (!reading.ok() || reading.bar.size() != kBarLength) return r;
-  const std::size_t n = NoteNameLength(text);
-  if (n == 0) return r;
+  // Lead sheets name roots the A-G reading misses (Hmi, Fis): read them as the bar was.
+  const int root = ChordRoot(text, notation);
+  if (root < 0) return r;
   r.bar = reading.bar;
-  r.root = NoteIndex(std::string_view(text).substr(0, n));
-  r.fifth = ChordFifth(text);
+  r.root = root;
+  r.fifth = ChordFifthIn(text, notation);
   return r;
 }
 

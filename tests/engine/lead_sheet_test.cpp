@@ -228,5 +228,27 @@ TEST(NotationNameTest, NamesRoundTrip) {
   EXPECT_EQ(NotationOfName(""), std::nullopt);
 }
 
+// The root and the fifth a voicing may leave out, as each notation reads the
+// root: lead sheets name it in German and Latin too, where the A-to-G reading
+// would take H for C and Fis for F.
+TEST(ChordRootTest, FollowsTheNotationsNoteNames) {
+  const struct {
+    const char* text;
+    Notation notation;
+    int root, fifth;
+  } cases[] = {
+      {"Bm", Notation::kLeadSheet, 11, 6},      {"Hm", Notation::kLeadSheet, 11, 6},
+      {"Hmi", Notation::kLeadSheet, 11, 6},     {"Fis7", Notation::kLeadSheet, 6, 1},
+      {"Sim", Notation::kLeadSheet, 11, 6},     {"D/F#", Notation::kLeadSheet, 2, 9},
+      {"Abm/G7", Notation::kLeadSheet, 8, 2},   {"C7xyz", Notation::kLeadSheet, -1, -1},
+      {"DscDorian", Notation::kLeadSheet, 2, -1}, {"Abm/G7", Notation::kQuivanto, 8, 2},
+      {"Bb", Notation::kQuivanto, 10, 5},       {"", Notation::kQuivanto, -1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChordRoot(c.text, c.notation), c.root) << c.text;
+    EXPECT_EQ(ChordFifthIn(c.text, c.notation), c.fifth) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace quivanto

@@ -135,6 +135,27 @@ TEST(ChooseSongCapo, ChoosesForTheSoundNotTheShapesWritten) {
   EXPECT_EQ(a.best, 1);
 }
 
+TEST(ChooseSongCapo, ReadsGermanAndLatinRootsAsTheBarsAre) {
+  // The same song spelled three ways: the roots behind H, Fis and Si are B,
+  // F# and B, not the C and F an A-to-G reading takes them for.
+  const char* const kSpellings[] = {
+      "{capo: 3}\n[D]a [Bm]b [A]c [G]d [F#m]e [D]f\n",
+      "{capo: 3}\n[D]a [Hmi]b [A]c [G]d [Fismi]e [D]f\n",
+      "{capo: 3}\n[Re]a [Sim]b [La]c [Sol]d [Fa#m]e [Re]f\n",
+  };
+  const SongFile english = ReadSongs(kSpellings[0], "s.cho", {});
+  const CapoChoice want = ChooseSongCapo(english.songs[0], StandardGuitar(), 7, kLead, kNoScales);
+  const FoundKey wantKey = FindSongKey(english.songs[0], kLead, kNoScales);
+  for (const char* text : kSpellings) {
+    const SongFile f = ReadSongs(text, "s.cho", {});
+    EXPECT_EQ(ChooseSongCapo(f.songs[0], StandardGuitar(), 7, kLead, kNoScales).scores, want.scores) << text;
+    const FoundKey key = FindSongKey(f.songs[0], kLead, kNoScales);
+    EXPECT_EQ(key.tonic, wantKey.tonic) << text;
+    EXPECT_EQ(key.minor, wantKey.minor) << text;
+  }
+  EXPECT_EQ(wantKey.tonic, 2);
+}
+
 TEST(ChordUses, CountPlaysAndTheShareOfEachLine) {
   const SongFile f =
       ReadSongs("{soc}\n[C]la la [G]la\n{eoc}\n[C]la [*Riff] [N.C.]\n{chorus}\n", "s.cho", {});
