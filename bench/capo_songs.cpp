@@ -139,6 +139,7 @@ struct Figures {
   int all = 0, with = 0, without = 0;           // songs
   int chosen = 0, chosenWith = 0, chosenWithout = 0, twoBest = 0;
   int keyed = 0, keyFound = 0;
+  int keyEither = 0;  // found, or a capoed song's {key} naming the key it sounds in
   double sureRight = 0, sureWrong = 0;  // the finder's confidence summed, where it is right and wrong
   double Share(int a, int b) const { return b == 0 ? 0 : 100.0 * a / b; }
   double Objective() const {
@@ -178,6 +179,9 @@ Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, co
       const FoundKey found = FindKey(s->keyChords, kw, s->keyChanges);
       const bool right = SameKey(found, s->key);
       f.keyFound += right;
+      FoundKey sounding = found;
+      sounding.tonic = (found.tonic + s->capo) % 12;
+      f.keyEither += right || (s->capo > 0 && SameKey(sounding, s->key));
       (right ? f.sureRight : f.sureWrong) += found.confidence;
     }
   }
@@ -396,6 +400,8 @@ void Print(const char* what, const Figures& f) {
               what, f.all, f.Share(f.chosen, f.all), f.Share(f.chosenWith, f.with), f.with,
               f.Share(f.chosenWithout, f.without), f.without, f.Share(f.twoBest, f.with), f.Share(f.keyFound, f.keyed),
               f.keyed);
+  std::printf("%-22s key = {key}, a capoed song's {key} taken as the shapes' or the sound's: %.1f %%\n", "",
+              f.Share(f.keyEither, f.keyed));
   const int wrong = f.keyed - f.keyFound;
   std::printf("%-22s the key finder's confidence: %.0f %% on average where right, %.0f %% where wrong\n", "",
               f.keyFound == 0 ? 0 : 100 * f.sureRight / f.keyFound, wrong == 0 ? 0 : 100 * f.sureWrong / wrong);
@@ -468,6 +474,30 @@ int main(int argc, char** argv) {
               swappedCapo.perFret, swappedCapo.anyCapo, swappedCapo.easy, swappedCapo.barre, swappedKey.firstTonic,
               swappedKey.lastTonic, swappedKey.outside, swappedKey.cadence, swappedKey.spread);
   Print("first half, swapped", Measure(fit, swappedCapo, swappedKey));
+  // A ceiling: the capo most authors chose for each key the songs sound in,
+  // counted on the very songs it is read from.  No choice made from the
+  // key alone does better; a capo set for the singer's key over open shapes
+  // caps it.
+  std::map<std::pair<int, bool>, std::map<int, int>> capoByKey;
+  for (const Sample& s : samples) {
+    const FoundKey k = FindKey(s.keyChords, {}, s.keyChanges);
+    ++capoByKey[{(k.tonic + s.capo) % 12, k.minor}][s.capo];
+  }
+  Figures ceiling;
+  for (const auto& [key, capos] : capoByKey) {
+    const auto most = std::max_element(capos.begin(), capos.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    for (const auto& [capo, n] : capos) {
+      ceiling.all += n;
+      (capo > 0 ? ceiling.with : ceiling.without) += n;
+      if (capo == most->first) {
+        ceiling.chosen += n;
+        (capo > 0 ? ceiling.chosenWith : ceiling.chosenWithout) += n;
+      }
+    }
+  }
+  std::printf("ceiling, each sounding key's most common capo, all songs: capo chosen %.1f %%  with a capo %.1f %% (%d)  without %.1f %% (%d)\n",
+              ceiling.Share(ceiling.chosen, ceiling.all), ceiling.Share(ceiling.chosenWith, ceiling.with), ceiling.with,
+              ceiling.Share(ceiling.chosenWithout, ceiling.without), ceiling.without);
   // Each collection's held-out songs under the weights fitted on the first half.
   std::map<std::string, std::vector<const Sample*>> byCollection;
   for (const Sample* s : held) byCollection[s->collection].push_back(s);
