@@ -11,7 +11,7 @@
 // (file, repository, path, capo, where the capo was stated, key, instrument)
 // gives the author's capo of its songs where a comment stated it; songs
 // under a folder named `ukulele` are scored on a ukulele.  A song's
-// collection is its folder and the part of its name before "__".
+// collection is the part of its file name before "__", or its folder.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -122,14 +122,14 @@ std::vector<Sample> ReadFolder(const std::string& folder, const Instrument& inst
     int capo = m->second.count(file) != 0 ? m->second.at(file) : -1;
     std::string text = bytes.str();
     if (p.extension() == ".txt") text = SheetWithoutCapoLine(text, &capo);
-    const std::string relative = std::filesystem::relative(p, folder).string();
+    const std::string relative = p.lexically_relative(folder).string();
     const bool ukulele = relative.find("ukulele/") != std::string::npos;
     Sample s = SampleOf(relative, text, ukulele ? kUkulele : instrument, capo);
     if (s.keyChords.empty()) continue;
     s.ukulele = ukulele;
-    const std::size_t cut = relative.find("__");
+    const std::size_t cut = file.find("__");
     s.collection = cut == std::string::npos ? std::filesystem::path(relative).parent_path().string()
-                                            : relative.substr(0, cut);
+                                            : file.substr(0, cut);
     samples.push_back(std::move(s));
   }
   return samples;
@@ -246,6 +246,7 @@ double LogLikelihood(const std::vector<const Sample*>& set, const CapoWeights& w
 }
 
 bool gLikelihood = false;  // --fit likelihood
+bool gFitFret = false;     // --fit-fret: the weight of each fret fitted too
 bool gKeyRule = true;      // --key-free: the key's weights fitted without the clear keys or the cadences
 
 // The grid's best capo weights on a set: the sum of the shares chosen (all
@@ -257,8 +258,11 @@ CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sam
   for (double barre = 0; barre <= 0.81; barre += 0.1) {
     for (double easy = 0; easy <= 1.41; easy += 0.1) {
       for (double anyCapo = 0; anyCapo <= 0.61; anyCapo += 0.05) {
-        // The fret's own weight breaks ties only: not fitted.
-        grid.push_back({CapoWeights{}.perFret, anyCapo, easy, barre});
+        // Unless --fit-fret, the fret's own weight only breaks ties: not fitted.
+        for (double perFret = gFitFret ? 0 : CapoWeights{}.perFret; perFret <= (gFitFret ? 0.101 : 1); perFret += 0.02) {
+          grid.push_back({perFret, anyCapo, easy, barre});
+          if (!gFitFret) break;
+        }
       }
     }
   }
@@ -417,6 +421,7 @@ int main(int argc, char** argv) {
   Instrument instrument = StandardGuitar();
   for (int i = 2; i < argc; ++i) {
     if (std::string(argv[i]) == "--key-free") gKeyRule = false;
+    if (std::string(argv[i]) == "--fit-fret") gFitFret = true;
   }
   for (int i = 2; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--fit") gLikelihood = std::string(argv[i + 1]) == "likelihood";

@@ -46,7 +46,7 @@ struct CapoShapes {
 struct CapoWeights {
   double perFret = 0.02;
   double anyCapo = 0.05;
-  double easy = 1.0;
+  double easy = 1.1;
   double barre = 0.5;
 };
 

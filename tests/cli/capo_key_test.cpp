@@ -38,12 +38,12 @@ const std::string kInE = "{title: In E}\n[E]One [A]two [B7]three [C#m]four\n";
 TEST(CapoBest, PrintsTheSongAsTheChosenCapoWouldAndEachScoreToStandardError) {
   const ProgramRun best = OnSong(kInEb, "--capo best");
   EXPECT_EQ(best.status, 0);
-  EXPECT_EQ(best.out, OnSong(kInEb, "--capo 1").out);
-  EXPECT_EQ(best.out, "Eb\nKey: D   Capo: 1\n\nD   G   A     Bm\nOne two three four\n");
+  EXPECT_EQ(best.out, OnSong(kInEb, "--capo 3").out);
+  EXPECT_EQ(best.out, "Eb\nKey: C   Capo: 3\n\nC   F   G     Am\nOne two three four\n");
   // One line a song: every fret 0 to 7 and the choice.
   EXPECT_EQ(best.err.substr(0, 17), "s.cho:1: capo 0: ");
   EXPECT_NE(best.err.find("  7: "), std::string::npos) << best.err;
-  EXPECT_TRUE(EndsWith(best.err, "  best 1\n")) << best.err;
+  EXPECT_TRUE(EndsWith(best.err, "  best 3\n")) << best.err;
   EXPECT_EQ(std::count(best.err.begin(), best.err.end(), '\n'), 1);
 
   const ProgramRun bounded = OnSong(kInEb, "--capo best --capo-max 2");
@@ -113,7 +113,7 @@ TEST(CapoBest, LeavesASongWithoutChordsAsItIs) {
 TEST(CapoBest, MovesChordTextsDownToTheShapesPlayed) {
   TempDir dir;
   const ProgramRun best = RunProgramIn(dir, "", QUIVANTO_PRINT, "--notation lead-sheet --bar --capo best Eb Ab Bb Cm");
-  const ProgramRun shapes = RunProgramIn(dir, "", QUIVANTO_PRINT, "--notation lead-sheet --bar D G A Bm");
+  const ProgramRun shapes = RunProgramIn(dir, "", QUIVANTO_PRINT, "--notation lead-sheet --bar C F G Am");
   EXPECT_EQ(best.status, 0);
   EXPECT_EQ(best.out, shapes.out);
   EXPECT_EQ(best.err.substr(0, 24), "quivanto-print: capo 0: ");

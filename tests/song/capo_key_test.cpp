@@ -74,9 +74,10 @@ TEST(ChooseCapo, ScoresEachFretAsTheWorkedExampleDoes) {
   ASSERT_EQ(c.scores.size(), 4u);
   // No capo: x x 1 3 4 3, a barred Ab, and Bb and Cm without a barre (x 1 0 3 3 1, x 3 1 0 1 3).
   EXPECT_NEAR(c.scores[0], (43 / r + (45 / r + 0.5) + 50 / r + 48 / r) / 4, 1e-9);
-  EXPECT_NEAR(c.scores[1], (36 / r + 1 + 1 + 54 / r) / 4 + 0.05 + 0.02, 1e-9);
-  EXPECT_NEAR(c.scores[3], (38 / r + (30 / r + 0.5) + 1 + 1) / 4 + 0.05 + 0.06, 1e-9);
-  EXPECT_EQ(c.best, 1);
+  // Open D, G and A are all easy: 1.1 each, though D's cost is 36.
+  EXPECT_NEAR(c.scores[1], (1.1 + 1.1 + 1.1 + 54 / r) / 4 + 0.05 + 0.02, 1e-9);
+  EXPECT_NEAR(c.scores[3], (38 / r + (30 / r + 0.5) + 1.1 + 1.1) / 4 + 0.05 + 0.06, 1e-9);
+  EXPECT_EQ(c.best, 3);
 }
 
 // The score from shapes given by hand, whatever the order's costs: one
