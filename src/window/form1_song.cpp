@@ -91,6 +91,8 @@ bool TForm1::OpenSong(const std::string& path) {
 
 void TForm1::ShowSongAt(int index) {
   if (!song_ || index < 0 || index >= SongCount()) return;
+  // The song playing is the one shown: another song stops it.
+  StopSound();
   song_->index = index;
   song_->semitones = 0;
   song_->capoChosen = false;

@@ -330,6 +330,13 @@ TEST_F(PlaybackTest, ShiftF5PlaysTheSongFromTheMarkedChord) {
   EXPECT_LT(l.sounding, 3.0 + 2.5);
 }
 
+// Ctrl+PageDown while a song plays: the next song is shown and the sound
+// stops, even when that song has no chord to show.
+TEST_F(PlaybackTest, TurningToAnotherSongStopsTheSong) {
+  const Loudness l = Measure(HeardFrom("next-song"));
+  EXPECT_LT(l.sounding, 1.0) << "heard " << l.sounding << " s";
+}
+
 // Runs a child that stops the server (SIGSTOP) itself; the server goes on
 // afterwards, whatever became of the child.
 void RunHoldingTheServer(const std::string& scenario, const TempDir& dir) {
@@ -476,6 +483,8 @@ class PlaybackChild : public WindowTest {
       EXPECT_EQ(Title(), said);
     } else if (scenario_ == "song") {
       PlayTheSong();
+    } else if (scenario_ == "next-song") {
+      PlayThenTurnToTheNextSong();
     } else if (scenario_ == "sequence") {
       PlaySequenceThenStopIt();
     } else if (scenario_ == "stall") {
@@ -547,6 +556,22 @@ class PlaybackChild : public WindowTest {
     Pump(1500);
     EXPECT_EQ(form->CurrentChord(), 1);
     EXPECT_EQ(form->ECh1->Text(), "F");
+  }
+
+  void PlayThenTurnToTheNextSong() {
+    ASSERT_TRUE(form->OpenSong(dir.Write("two.cho", "{title: One}\n{tempo: 240}\n[C]a [F]b [G]c [C]d\n"
+                                                    "{new_song}\n{title: Two}\nwords alone\n")));
+    form->SetCurrentChord(0);
+    Press(form->ECh1, Qt::Key_F5, Qt::ShiftModifier);
+    ASSERT_TRUE(form->SoundPlaying());
+    // Turned in the song view, where no typing stops the sound.
+    form->SBSong->SetFocus();
+    Press(form->SBSong, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_FALSE(form->SoundPlaying());
+    // A song of words alone sets no chord that would stop it otherwise.
+    Pump(1500);
+    EXPECT_EQ(form->CurrentChord(), -1);
+    EXPECT_EQ(form->ECh1->Text(), "C");
   }
 
   void PlaySequenceThenStopIt() {
