@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <thread>
 #include <chrono>
 #include <cmath>
@@ -249,6 +250,31 @@ bool gLikelihood = false;  // --fit likelihood
 bool gFitFret = false;     // --fit-fret: the weight of each fret fitted too
 bool gKeyRule = true;      // --key-free: the key's weights fitted without the clear keys or the cadences
 
+// The grid's point of the highest score, the first of equals; score gives
+// nullopt for a point that is no candidate.  The points are scored on
+// every core.
+template <typename Weights, typename Score>
+Weights BestOnGrid(const std::vector<Weights>& grid, Score score) {
+  std::vector<double> scores(grid.size(), -1e300);
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
+    workers.emplace_back([&] {
+      for (std::size_t i; (i = next++) < grid.size();) scores[i] = score(grid[i]).value_or(-1e300);
+    });
+  }
+  for (std::thread& w : workers) w.join();
+  Weights best{};
+  double bestScore = -1e300;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (scores[i] > bestScore + 1e-9) {
+      bestScore = scores[i];
+      best = grid[i];
+    }
+  }
+  return best;
+}
+
 // The grid's best capo weights on a set: the sum of the shares chosen (all
 // songs, with a capo, without, the author's in the two best), or with
 // --fit likelihood the LogLikelihood, among the weights that keep the clear
@@ -266,27 +292,10 @@ CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sam
       }
     }
   }
-  std::vector<double> scores(grid.size(), -1e300);
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
-    workers.emplace_back([&] {
-      for (std::size_t i; (i = next++) < grid.size();) {
-        if (!KeepsClearCases(clear, grid[i])) continue;
-        scores[i] = gLikelihood ? LogLikelihood(set, grid[i]) : Measure(set, grid[i], {}).Objective();
-      }
-    });
-  }
-  for (std::thread& w : workers) w.join();
-  CapoWeights best;
-  double bestScore = -1e300;
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    if (scores[i] > bestScore + 1e-9) {
-      bestScore = scores[i];
-      best = grid[i];
-    }
-  }
-  return best;
+  return BestOnGrid(grid, [&](const CapoWeights& w) -> std::optional<double> {
+    if (!KeepsClearCases(clear, w)) return std::nullopt;
+    return gLikelihood ? LogLikelihood(set, w) : Measure(set, w, {}).Objective();
+  });
 }
 
 // How likely the songs' keys are if each key is taken with a chance
@@ -372,27 +381,11 @@ KeyWeights FitKey(const std::vector<const Sample*>& set) {
       }
     }
   }
-  std::vector<double> scores(grid.size(), -1e300);
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> workers;
-  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
-    workers.emplace_back([&] {
-      for (std::size_t i; (i = next++) < grid.size();) {
-        if (gKeyRule && !KeepsClearKeys(clear, grid[i])) continue;
-        // The most keys found; among as many, the likeliest song's keys.
-        scores[i] = Measure(set, {}, grid[i]).keyFound + 1e-3 * KeyLikelihood(set, grid[i]);
-      }
-    });
-  }
-  for (std::thread& w : workers) w.join();
-  KeyWeights best;
-  double bestScore = -1e300;
-  for (std::size_t i = 0; i < grid.size(); ++i) {
-    if (scores[i] > bestScore + 1e-9) {
-      bestScore = scores[i];
-      best = grid[i];
-    }
-  }
+  KeyWeights best = BestOnGrid(grid, [&](const KeyWeights& kw) -> std::optional<double> {
+    if (gKeyRule && !KeepsClearKeys(clear, kw)) return std::nullopt;
+    // The most keys found; among as many, the likeliest song's keys.
+    return Measure(set, {}, kw).keyFound + 1e-3 * KeyLikelihood(set, kw);
+  });
   // How sure the finder says it is: the spread at which the keys are likeliest.
   KeyLikelihood(set, best, &best.spread);
   return best;
