@@ -130,6 +130,22 @@ bool SpacedLetter(char32_t c) {
 bool EndsInWord(const QString& text) { return !text.isEmpty() && SpacedLetter(text.toStdU32String().back()); }
 bool StartsWord(const QString& text) { return !text.isEmpty() && SpacedLetter(text.toStdU32String().front()); }
 
+// A row laid out left to right, turned to read from the right: each piece
+// drawn in its own direction, the first syllable at the row's right end and
+// each chord's right edge over the start of its syllable.
+void Mirror(LyricRow& row, const QFontMetricsF& lyrics, const QFontMetricsF& chords) {
+  double right = 0;
+  for (const LyricRow::Part& c : row.chords) right = std::max(right, c.x + chords.horizontalAdvance(c.text));
+  for (const LyricRow::Part& l : row.lyrics) {
+    const QString ink = l.text.trimmed();
+    if (!ink.isEmpty()) right = std::max(right, l.x + lyrics.horizontalAdvance(ink));
+  }
+  for (LyricRow::Part& c : row.chords) c.x = right - c.x - chords.horizontalAdvance(c.text);
+  // The blanks after a piece fall at its left, where the next one stands.
+  for (LyricRow::Part& l : row.lyrics) l.x = right - l.x - lyrics.horizontalAdvance(l.text);
+  for (LyricRow::Join& j : row.joins) j = {right - j.to, right - j.from};
+}
+
 }  // namespace
 
 std::vector<LyricRow> LyricRowsOf(const SongLine& line, double width, const QFontMetricsF& lyrics,
@@ -193,6 +209,9 @@ std::vector<LyricRow> LyricRowsOf(const SongLine& line, double width, const QFon
       continue;
     }
     for (const std::vector<Fragment>& piece : FitWord(word, width, gap, lyrics, chords)) add(piece);
+  }
+  if (Utf8(line.text).isRightToLeft()) {
+    for (LyricRow& row : rows) Mirror(row, lyrics, chords);
   }
   return rows;
 }

@@ -29,7 +29,9 @@ struct LyricRow {
 
 // Lays the line out in rows of `width`, broken between words; a word with
 // chords inside stays whole unless it alone is wider than `width`, then it
-// is broken between characters.  Texts are UTF-8, as in the song.
+// is broken between characters.  A line that reads from the right (Arabic,
+// Hebrew) has its rows turned: its first syllable at the right end of the
+// row.  Texts are UTF-8, as in the song.
 //   LyricRowsOf({"[C]When I find my[G]self"}, 600, ...) gives one row with C
 //   at 0 over "When " and G over "self"
 std::vector<LyricRow> LyricRowsOf(const SongLine& line, double width, const QFontMetricsF& lyrics,

@@ -181,6 +181,31 @@ TEST(LyricRowsTest, AWordWiderThanTheColumnIsCutToFit) {
   EXPECT_EQ(rows[0].chords[0].text.toStdString(), "Am");
 }
 
+// A line that reads from the right starts at the row's right end: the
+// first syllable there under its chord, each word to the left of the one
+// before it, the last under its own chord.
+TEST(LyricRowsTest, ALineReadFromTheRightStartsAtTheRight) {
+  const QFontMetricsF& lyric = LyricMetrics();
+  const QFontMetricsF& chord = ChordMetrics();
+  const auto rows = RowsOf("[Am]يا ليل يا [E]عين", 1000);
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows[0];
+  ASSERT_EQ(row.chords.size(), 2u);
+  ASSERT_EQ(row.lyrics.size(), 4u);  // a piece a word
+  const auto rightOf = [&](const picture::LyricRow::Part& l) { return l.x + lyric.horizontalAdvance(l.text); };
+  const auto chordRight = [&](const picture::LyricRow::Part& c) { return c.x + chord.horizontalAdvance(c.text); };
+  EXPECT_EQ(row.chords[0].text.toStdString(), "Am");
+  EXPECT_NEAR(chordRight(row.chords[0]), rightOf(row.lyrics[0]), 0.01);
+  EXPECT_NEAR(chordRight(row.chords[1]), rightOf(row.lyrics[3]), 0.01);
+  EXPECT_LT(chordRight(row.chords[1]), row.chords[0].x);
+  // A piece's blank falls at its left, between it and the next word.
+  for (std::size_t i = 0; i + 1 < row.lyrics.size(); ++i) {
+    const double inkLeft = rightOf(row.lyrics[i]) - lyric.horizontalAdvance(row.lyrics[i].text.trimmed());
+    EXPECT_LE(rightOf(row.lyrics[i + 1]), inkLeft + 0.01) << i;
+  }
+  EXPECT_NEAR(std::min(row.lyrics[3].x, row.chords[1].x), 0, 0.01);
+}
+
 TEST(LyricRowsTest, AnAnnotationStandsWhereChordsDoButIsMarked) {
   const auto rows = RowsOf("[*Riff]la [C]la", 1000);
   ASSERT_EQ(rows.size(), 1u);
