@@ -136,5 +136,46 @@ TEST(TransposeSong, AnAddedCapoLineKeepsTheRepeatsOnTheirChorus) {
   EXPECT_EQ(f.songs[0].lines[repeat.repeatTo - 1].kind, SongLineKind::kSectionEnd);
 }
 
+// A key TransposeSong moves is one to move from: in small letters, German or
+// Latin, its mode by its third.
+TEST(TransposeSongTo, MovesFromAKeyAsTheSongMovesIt) {
+  struct Case {
+    const char* song;
+    const char* target;
+    int steps;
+    const char* moved;
+  };
+  const Case cases[] = {
+      {"{key: G}\n[G]a [D/F#]b\n", "Ab", 1, "{key: Ab}\n[Ab]a [Eb/G]b\n"},
+      {"{key: am}\n[Am]a [E]b\n", "C", 3, "{key: Cm}\n[Cm]a [G]b\n"},
+      {"{key: Hm}\n[Hm]a [F#]b\n", "A", -2, "{key: Am}\n[Am]a [E]b\n"},
+      {"{key: Es}\n[Eb]a [Bb]b\n", "F", 2, "{key: F}\n[F]a [C]b\n"},
+  };
+  for (const Case& c : cases) {
+    SongFile f = ReadSongs(c.song, "s.cho", {});
+    EXPECT_EQ(TransposeSongTo(f.songs[0], c.target, kLead), c.steps) << c.song;
+    EXPECT_EQ(WriteChordPro(f), c.moved) << c.song;
+  }
+  SongFile none = ReadSongs("{key: none}\n[C]a\n", "s.cho", {});
+  EXPECT_EQ(TransposeSongTo(none.songs[0], "D", kLead), std::nullopt);
+}
+
+TEST(SongKeyTonic, ReadsKeysAsKeysOrAsChords) {
+  struct Case {
+    const char* key;
+    int tonic;
+    bool minor;
+  };
+  for (const Case& c : {Case{"F#m", 6, true}, Case{"Bb major", 10, false}, Case{"am", 9, true}, Case{"Hm", 11, true},
+                        Case{"Es", 3, false}, Case{"fis", 6, false}}) {
+    const std::optional<Tonic> t = SongKeyTonic(c.key, kLead);
+    ASSERT_TRUE(t.has_value()) << c.key;
+    EXPECT_EQ(t->pitchClass, c.tonic) << c.key;
+    EXPECT_EQ(t->minor, c.minor) << c.key;
+  }
+  EXPECT_EQ(SongKeyTonic("none", kLead), std::nullopt);
+  EXPECT_EQ(SongKeyTonic("", kLead), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quivanto
