@@ -254,8 +254,7 @@ void ShowSounding(Song& song, ChordShow show, Notation notation) {
   if (show == ChordShow::kShape || capo % 12 == 0) return;
   const std::optional<std::string> heard = MovedKey(song.meta.key, capo, notation);
   if (heard) song.meta.heard = *heard;
-  const Spelling spelling = heard ? KeySpelling(EngineText(*heard).value_or("")).value_or(Spelling::kNatural)
-                                  : FirstChordSpelling(EngineText(FirstChord(song)).value_or(""), capo, notation);
+  const Spelling spelling = SpellingOf(song.meta.key, capo, FirstChord(song), notation);
   for (SongLine& l : song.lines) {
     if (l.kind != SongLineKind::kLyrics) continue;
     for (SongChord& c : l.chords) {

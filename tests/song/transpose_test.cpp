@@ -160,6 +160,19 @@ TEST(TransposeSongTo, MovesFromAKeyAsTheSongMovesIt) {
   EXPECT_EQ(TransposeSongTo(none.songs[0], "D", kLead), std::nullopt);
 }
 
+// The chords heard are spelled in the key heard, however the key is written.
+TEST(ShowSounding, SpellsTheChordsInTheKeyHeard) {
+  for (const char* key : {"Am", "am"}) {
+    SongFile f = ReadSongs(std::string("{key: ") + key + "}\n{capo: 1}\n[Am]a [G]b [C]c\n", "s.cho", {});
+    ShowSounding(f.songs[0], ChordShow::kSound, kLead);
+    const std::vector<SongChord>& chords = f.songs[0].lines[2].chords;
+    ASSERT_EQ(chords.size(), 3u) << key;
+    EXPECT_EQ(chords[0].Shown(), "Bbm") << key;
+    EXPECT_EQ(chords[1].Shown(), "Ab") << key;
+    EXPECT_EQ(chords[2].Shown(), "Db") << key;
+  }
+}
+
 TEST(SongKeyTonic, ReadsKeysAsKeysOrAsChords) {
   struct Case {
     const char* key;
