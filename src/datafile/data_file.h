@@ -117,4 +117,9 @@ std::string Utf8ToCp932(std::string_view utf8);
 //   IsValidUtf8("\xC3\xA9") == true, IsValidUtf8("\x83\x68") == false
 bool IsValidUtf8(std::string_view bytes);
 
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 if none:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+//   Utf8SequenceLength("\xC3\xA9x") == 2, Utf8SequenceLength("\xC0\xAF") == 0
+std::size_t Utf8SequenceLength(std::string_view s);
+
 }  // namespace quivanto
