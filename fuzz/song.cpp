@@ -29,8 +29,8 @@ void Require(bool ok) {
   if (!ok) std::abort();
 }
 
-// The songs of a file's bytes as the printer reads them.
-// The printer's reading; bytes that are no text are refused (status 2).
+// The songs of a file's bytes as the printer reads them; bytes that are no
+// text are refused (status 2).
 SongFile ReadAsPrinter(std::string_view bytes, bool text = true) {
   static const ScaleLibrary kNoScales;
   static const MemoryFileSource kNoFiles;

@@ -167,7 +167,7 @@ DataFile TextFileFromBytes(std::string_view bytes, std::string path) {
   f.crlf = end != std::string_view::npos && bytes.compare(end, 2, "\r\n") == 0;
   f.lines = SplitLines(bytes);
   bool utf8 = marked;
-  std::vector<std::size_t> cp932;
+  std::vector<std::size_t> cp932, spoilt;  // spoilt: bytes that are no CP932 either became '?'
   for (std::size_t i = 0; i < f.lines.size(); ++i) {
     std::string& line = f.lines[i];
     if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
@@ -175,10 +175,13 @@ DataFile TextFileFromBytes(std::string_view bytes, std::string path) {
       utf8 = true;
       continue;
     }
+    const auto marks = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
+    const auto before = marks(line);
     line = Cp932ToUtf8(line);
     cp932.push_back(i + 1);
+    if (marks(line) > before) spoilt.push_back(i + 1);
   }
-  if (utf8) f.readAsCp932 = std::move(cp932);
+  f.readAsCp932 = utf8 ? std::move(cp932) : std::move(spoilt);
   return f;
 }
 

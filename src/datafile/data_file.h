@@ -47,7 +47,8 @@ struct DataFile {
   std::vector<std::string> lines;  // CP932, split at CR LF / CR / LF
   std::string error;               // names the file and the reason when !ok
   std::vector<LostCharacters> lost;  // in line order; empty for a CP932 file
-  std::vector<std::size_t> readAsCp932;  // ReadTextFile: lines of a UTF-8 file that were not UTF-8
+  std::vector<std::size_t> readAsCp932;  // ReadTextFile: lines of a UTF-8 file that were not UTF-8,
+                                         // or of a CP932 file that were not CP932
   bool crlf = false;               // ReadTextFile: the first line ends in CR LF
 };
 
@@ -80,7 +81,8 @@ DataFile ReadTextFile(const std::string& path);
 // is dropped; a line of well-formed UTF-8 stays as it is; any other line is
 // read as CP932.  When some line beyond ASCII is UTF-8 (or the file starts
 // with a mark), the lines read as CP932 are listed in `readAsCp932`; a file
-// that is CP932 throughout lists none.  Bytes that are no text (a NUL)
+// that is CP932 throughout lists only the lines where bytes that are no
+// CP932 either (a Latin-1 é) became "?".  Bytes that are no text (a NUL)
 // are not ok: "s.cho: not a text file (it holds NUL
 // bytes)", the lines still split.  No line limit: songs are not shown
 // whole in a widget.
@@ -114,5 +116,10 @@ std::string Utf8ToCp932(std::string_view utf8);
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 //   IsValidUtf8("\xC3\xA9") == true, IsValidUtf8("\x83\x68") == false
 bool IsValidUtf8(std::string_view bytes);
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 if none:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+//   Utf8SequenceLength("\xC3\xA9x") == 2, Utf8SequenceLength("\xC0\xAF") == 0
+std::size_t Utf8SequenceLength(std::string_view s);
 
 }  // namespace quivanto

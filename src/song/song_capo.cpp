@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "datafile/data_file.h"
 #include "engine/chord_transpose.h"
 #include "engine/harmony.h"
 #include "engine/interval_bar.h"
+#include "song/song_transpose.h"
 
 namespace quivanto {
 
@@ -178,18 +178,26 @@ FoundKey FindChordsKey(const std::vector<std::string>& chords, Notation notation
 CapoKeys SongCapoKeys(const Song& song, Notation notation, const ScaleLibrary& library) {
   CapoKeys keys;
   keys.capo = song.meta.capoFret;
-  const std::string key = EngineText(song.meta.key).value_or("");
-  FoundKey played = ParseKey(key);
-  keys.stated = played.found;
-  if (!played.found) played = FindSongKey(song, notation, library);
+  // The key as the printer reads and moves it: "am", "Hm" and "Es" too.
+  const std::optional<Tonic> stated = SongKeyTonic(song.meta.key, notation);
+  const std::optional<std::string> moved = stated ? MovedKey(song.meta.key, keys.capo, notation) : std::nullopt;
+  keys.stated = moved.has_value();
+  FoundKey played;
+  if (keys.stated) {
+    played.tonic = stated->pitchClass;
+    played.minor = stated->minor;
+    played.confidence = 1;
+    played.found = true;
+  } else {
+    played = FindSongKey(song, notation, library);
+  }
   if (!played.found) return keys;
   keys.known = true;
   keys.confidence = played.confidence;
   keys.played = keys.stated ? song.meta.key : KeyName(played);
   FoundKey heard = played;
   heard.tonic = Mod12(played.tonic + keys.capo);
-  const std::optional<std::string> moved = keys.stated ? TransposeKey(key, keys.capo) : std::nullopt;
-  keys.heard = moved ? Cp932ToUtf8(*moved) : KeyName(heard);
+  keys.heard = moved ? *moved : KeyName(heard);
   return keys;
 }
 

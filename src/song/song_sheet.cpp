@@ -12,6 +12,28 @@ namespace {
 
 std::size_t Columns(std::string_view s, const TextWidth& width) { return width ? width(s) : Utf8Width(s); }
 
+// True when the chords of a chord line, laid by its own blanks, each still
+// stand on the character of their syllable: a chord shown wider ("G (A)",
+// a longer name moved) may push the next past it, and the line is then
+// laid out as any lyric, the lyric waiting for the chord.
+bool KeepsItsSyllables(const SongLine& l, const TextWidth& width) {
+  std::size_t taken = 0;  // the chord row's columns so far
+  for (std::size_t k = 0; k < l.chords.size(); ++k) {
+    const SongChord& c = l.chords[k];
+    const std::size_t column = k == 0 ? c.column : std::max(c.column, taken + 1);
+    if (column != c.column && c.at < l.text.size()) {
+      std::size_t end = c.at + 1;
+      ForEachCluster(std::string_view(l.text).substr(c.at), [&](std::size_t, std::size_t stop) {
+        end = c.at + stop;
+        return false;
+      });
+      if (column >= Columns(std::string_view(l.text).substr(0, end), width)) return false;
+    }
+    taken = column + Columns(c.Shown(), width);
+  }
+  return true;
+}
+
 void CutTrailingBlanks(std::string& s) {
   while (!s.empty() && IsBlank(s.back())) s.pop_back();
 }
@@ -113,7 +135,7 @@ void Sheet::Lines(std::size_t from, std::size_t to, bool expandRepeats) {
           Put(text);
           break;
         }
-        if (l.chordsAbove) {
+        if (l.chordsAbove && KeepsItsSyllables(l, width_)) {
           // The two lines as written: the chords by their own line's blanks.
           SongLine above;
           above.text = l.chordLine;

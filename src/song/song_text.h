@@ -1,8 +1,11 @@
 // Small text helpers the song reader and writers share; UTF-8 bytes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+#include "datafile/data_file.h"
 
 namespace quivanto {
 
@@ -10,13 +13,7 @@ namespace quivanto {
 // there, else 1, so that markup (always ASCII) is never taken into one.
 //   CharLength("\xC3\xA9", 0) == 2, CharLength("\xC3[", 0) == 1, CharLength("a", 0) == 1
 inline std::size_t CharLength(std::string_view s, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  const std::size_t n = c < 0xC2 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 1;
-  if (n == 1 || i + n > s.size()) return 1;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return n;
+  return std::max<std::size_t>(1, Utf8SequenceLength(s.substr(i)));
 }
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -7,6 +7,7 @@
 #include "datafile/data_file.h"
 #include "song/chord_definition.h"
 #include "engine/chord_transpose.h"
+#include "engine/lead_sheet.h"
 #include "engine/text.h"
 
 namespace quivanto {
@@ -37,10 +38,8 @@ std::optional<std::string> Moved(const std::string& text, Move move) {
   return Cp932ToUtf8(*moved);
 }
 
-// A key moved: as keys are written ("F#m", "E minor"), else read as the
-// chord reader reads a chord, in either letter case ("am", "Hm", "Es"),
-// written back in the case it came in.
-//   MovedKey("am", 2, kLeadSheet) == "bm", MovedKey("Es", 2, kLeadSheet) == "F"
+}  // namespace
+
 std::optional<std::string> MovedKey(const std::string& key, int steps, Notation notation) {
   if (std::optional<std::string> moved = Moved(key, [&](const std::string& k) { return TransposeKey(k, steps); })) {
     return moved;
@@ -54,6 +53,23 @@ std::optional<std::string> MovedKey(const std::string& key, int steps, Notation 
   if (moved && !moved->empty() && key[0] != chord[0]) (*moved)[0] = AsciiLower(*moved).front();
   return moved;
 }
+
+std::optional<Tonic> SongKeyTonic(const std::string& key, Notation notation) {
+  if (std::optional<Tonic> t = KeyTonic(EngineText(key).value_or(""))) return t;
+  if (key.empty()) return std::nullopt;
+  std::string chord = key;
+  chord[0] = AsciiUpper(chord[0]);
+  const std::optional<std::string> engine = EngineText(chord);
+  if (!engine || !TransposeChord(*engine, 0, notation, Spelling::kNatural)) return std::nullopt;
+  const int root = ChordRoot(*engine, notation);
+  if (root < 0) return std::nullopt;
+  // The mode by the chord's third: "am" and "Hm" are minor, "Es" major.
+  const std::uint16_t tones = ReadLeadSheet(*engine).tones;
+  const auto sounds = [&](int above) { return ((tones >> ((root + above) % 12)) & 1) != 0; };
+  return Tonic{root, sounds(3) && !sounds(4)};
+}
+
+namespace {
 
 // The spelling of chords moved `steps` from a key as written; without a key
 // that reads, the first chord's.
@@ -209,7 +225,7 @@ void TransposeSong(Song& song, int steps, Notation notation, std::vector<SongMes
 }
 
 std::optional<int> TransposeSongTo(Song& song, std::string_view target, Notation notation) {
-  const std::optional<Tonic> from = KeyTonic(EngineText(song.meta.key).value_or(""));
+  const std::optional<Tonic> from = SongKeyTonic(song.meta.key, notation);
   const std::string engineTarget = EngineText(target).value_or("");
   const std::optional<Tonic> to = KeyTonic(engineTarget);
   const std::optional<Spelling> spelling = KeySpelling(engineTarget);
@@ -238,8 +254,7 @@ void ShowSounding(Song& song, ChordShow show, Notation notation) {
   if (show == ChordShow::kShape || capo % 12 == 0) return;
   const std::optional<std::string> heard = MovedKey(song.meta.key, capo, notation);
   if (heard) song.meta.heard = *heard;
-  const Spelling spelling = heard ? KeySpelling(EngineText(*heard).value_or("")).value_or(Spelling::kNatural)
-                                  : FirstChordSpelling(EngineText(FirstChord(song)).value_or(""), capo, notation);
+  const Spelling spelling = SpellingOf(song.meta.key, capo, FirstChord(song), notation);
   for (SongLine& l : song.lines) {
     if (l.kind != SongLineKind::kLyrics) continue;
     for (SongChord& c : l.chords) {

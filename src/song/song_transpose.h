@@ -2,11 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include "engine/notation.h"
 #include <vector>
 
+#include "engine/chord_transpose.h"
+#include "engine/notation.h"
 #include "song/song.h"
 
 namespace quivanto {
@@ -33,6 +34,17 @@ void TransposeSong(Song& song, int steps, Notation notation, std::vector<SongMes
 // `target` names no key.
 //   "{key: G}\n[G]a [D/F#]b" to "Ab" gives "[Ab]a [Eb/G]b", {key: Ab} and 1
 std::optional<int> TransposeSongTo(Song& song, std::string_view target, Notation notation);
+
+// A key moved: as keys are written ("F#m", "E minor"), else read as the
+// chord reader reads a chord, in either letter case ("am", "Hm", "Es"),
+// written back in the case it came in; nullopt when it reads neither way.
+//   MovedKey("am", 2, kLeadSheet) == "bm", MovedKey("Es", 2, kLeadSheet) == "F"
+std::optional<std::string> MovedKey(const std::string& key, int steps, Notation notation);
+
+// The tonic and mode of a key as MovedKey reads it, the mode of a key read
+// as a chord by its third.
+//   SongKeyTonic("Hm", kLeadSheet) == {11, true}, SongKeyTonic("Es", kLeadSheet) == {3, false}
+std::optional<Tonic> SongKeyTonic(const std::string& key, Notation notation);
 
 // What the sheet writes for each chord played under a capo.
 enum class ChordShow { kShape, kSound, kBoth };

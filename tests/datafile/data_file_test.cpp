@@ -53,7 +53,8 @@ TEST(ReadDataFileTest, TellsWhereCharactersCp932CannotHoldBecameQuestionMarks) {
 }
 
 // Songs are read line by line: UTF-8 lines stay, others are read as CP932
-// and listed when the file is UTF-8 elsewhere; a byte-order mark never stays.
+// and listed when the file is UTF-8 elsewhere or when bytes of them are no
+// CP932 either; a byte-order mark never stays.
 TEST(TextFileTest, DecodesEachLineByItself) {
   struct Case {
     const char* name;
@@ -69,6 +70,9 @@ TEST(TextFileTest, DecodesEachLineByItself) {
       {"a mark then a stray byte keeps the title a directive", "\xEF\xBB\xBF{t: A}\n\x83\x68\n", {"{t: A}", "ド"}, {2}},
       {"a mark alone", "\xEF\xBB\xBF{t: A}\n", {"{t: A}"}, {}},
       {"a lead byte cut short", "\xEF\xBB\xBF" "a\x83\n", {"a?"}, {1}},
+      // No UTF-8 line: the file is CP932, and a line it does not hold is told of.
+      {"a Latin-1 byte in a file with no UTF-8", "{t: ?}\ncaf\xE9 ok\n\x83\x68?\n", {"{t: ?}", "caf? ok", "ド?"}, {2}},
+      {"a lead byte cut short in a CP932 file", "\x83\x68\na\x83\n", {"ド", "a?"}, {2}},
   };
   for (const Case& c : cases) {
     const DataFile f = TextFileFromBytes(c.bytes, "s.cho");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/chord_transpose.h"
@@ -260,6 +261,18 @@ TEST(SongCapoKeys, StateTheKeyHeardTheCapoAndTheKeyPlayed) {
   EXPECT_EQ(b.played, "Am");
   EXPECT_EQ(b.heard, "Cm");
   EXPECT_FALSE(b.stated);
+
+  // A key stated as the chord reader reads it, moved as the printer moves it.
+  for (const auto& [song, heard, played] :
+       {std::tuple{"{key: am}\n{capo: 2}\n[Am]a [C]b [F]c [C]d\n", "bm", "am"},
+        std::tuple{"{key: Hm}\n{capo: 2}\n[D]a [G]b\n", "C#m", "Hm"},
+        std::tuple{"{key: Es}\n{capo: 3}\n[Cm]a [Fm]b [Cm]c\n", "F#", "Es"}}) {
+    const SongFile f = ReadSongs(song, "s.cho", {});
+    const CapoKeys k = SongCapoKeys(f.songs[0], kLead, kNoScales);
+    EXPECT_TRUE(k.stated) << song;
+    EXPECT_EQ(k.heard, heard) << song;
+    EXPECT_EQ(k.played, played) << song;
+  }
 
   const SongFile none = ReadSongs("{title: Words}\nno chords\n", "s.cho", {});
   EXPECT_FALSE(SongCapoKeys(none.songs[0], kLead, kNoScales).known);

@@ -6,6 +6,7 @@
 
 #include "song/song.h"
 #include "song/song_sheet.h"
+#include "song/song_transpose.h"
 #include "song_dump.h"
 
 namespace quivanto {
@@ -92,6 +93,35 @@ TEST(Sheet, ASongWithoutHeaderStartsWithItsLines) {
 TEST(Sheet, OneBlankLinePartsParagraphs) {
   const SongFile f = ReadSongs("{t: S}\n\n\n[C]a\n\n\n\nb\n", "s.cho", {});
   EXPECT_EQ(SongSheet(f.songs[0]), "S\n\nC\na\n\nb\n");
+}
+
+// A line of chords alone over a lyric is written as it stands while each
+// chord stays on the character of its syllable; a chord shown wider than
+// its blanks lays the line out as any lyric.
+TEST(Sheet, AChordLineKeepsEachChordOnItsSyllable) {
+  struct Case {
+    const char* name;
+    const char* song;
+    ChordShow show;
+    const char* sheet;
+  };
+  const Case cases[] = {
+      {"as written", "{t: S}\n[G]     [C]\n청천 하늘엔\n", ChordShow::kShape, "S\n\nG    C\n청천 하늘엔\n"},
+      {"pushed a column, still on its wide character", "{t: S}\n[C]  [G7]  [C]\n让我来将\n", ChordShow::kShape,
+       "S\n\nC G7 C\n让我来将\n"},
+      {"pushed off its wide character", "{t: S}\n[C]  [G7] [C]\n让我来将\n", ChordShow::kShape,
+       "S\n\nC G7 C\n让   我来将\n"},
+      {"shown with the chord heard", "{t: S}\n{key: G}\n{capo: 2}\n[G]     [C]\n청천 하늘엔\n", ChordShow::kBoth,
+       "S\nKey: A   Capo: 2   Played: G\n\nG (A) C (D)\n청천 하늘엔\n"},
+      {"shown with the chord heard, pushed off its syllable", "{t: S}\n{key: G}\n{capo: 2}\n[G]   [C]\nla la\n",
+       ChordShow::kBoth, "S\nKey: A   Capo: 2   Played: G\n\nG (A) C (D)\nla    la\n"},
+      {"pushed past its letter", "{t: S}\n[A] [E]\nla la\n", ChordShow::kShape, "S\n\nA E\nl a la\n"},
+  };
+  for (const Case& c : cases) {
+    SongFile f = ReadSongs(c.song, "s.cho", {});
+    ShowSounding(f.songs[0], c.show, Notation::kLeadSheet);
+    EXPECT_EQ(SongSheet(f.songs[0]), c.sheet) << c.name;
+  }
 }
 
 }  // namespace

@@ -136,5 +136,59 @@ TEST(TransposeSong, AnAddedCapoLineKeepsTheRepeatsOnTheirChorus) {
   EXPECT_EQ(f.songs[0].lines[repeat.repeatTo - 1].kind, SongLineKind::kSectionEnd);
 }
 
+// A key TransposeSong moves is one to move from: in small letters, German or
+// Latin, its mode by its third.
+TEST(TransposeSongTo, MovesFromAKeyAsTheSongMovesIt) {
+  struct Case {
+    const char* song;
+    const char* target;
+    int steps;
+    const char* moved;
+  };
+  const Case cases[] = {
+      {"{key: G}\n[G]a [D/F#]b\n", "Ab", 1, "{key: Ab}\n[Ab]a [Eb/G]b\n"},
+      {"{key: am}\n[Am]a [E]b\n", "C", 3, "{key: Cm}\n[Cm]a [G]b\n"},
+      {"{key: Hm}\n[Hm]a [F#]b\n", "A", -2, "{key: Am}\n[Am]a [E]b\n"},
+      {"{key: Es}\n[Eb]a [Bb]b\n", "F", 2, "{key: F}\n[F]a [C]b\n"},
+  };
+  for (const Case& c : cases) {
+    SongFile f = ReadSongs(c.song, "s.cho", {});
+    EXPECT_EQ(TransposeSongTo(f.songs[0], c.target, kLead), c.steps) << c.song;
+    EXPECT_EQ(WriteChordPro(f), c.moved) << c.song;
+  }
+  SongFile none = ReadSongs("{key: none}\n[C]a\n", "s.cho", {});
+  EXPECT_EQ(TransposeSongTo(none.songs[0], "D", kLead), std::nullopt);
+}
+
+// The chords heard are spelled in the key heard, however the key is written.
+TEST(ShowSounding, SpellsTheChordsInTheKeyHeard) {
+  for (const char* key : {"Am", "am"}) {
+    SongFile f = ReadSongs(std::string("{key: ") + key + "}\n{capo: 1}\n[Am]a [G]b [C]c\n", "s.cho", {});
+    ShowSounding(f.songs[0], ChordShow::kSound, kLead);
+    const std::vector<SongChord>& chords = f.songs[0].lines[2].chords;
+    ASSERT_EQ(chords.size(), 3u) << key;
+    EXPECT_EQ(chords[0].Shown(), "Bbm") << key;
+    EXPECT_EQ(chords[1].Shown(), "Ab") << key;
+    EXPECT_EQ(chords[2].Shown(), "Db") << key;
+  }
+}
+
+TEST(SongKeyTonic, ReadsKeysAsKeysOrAsChords) {
+  struct Case {
+    const char* key;
+    int tonic;
+    bool minor;
+  };
+  for (const Case& c : {Case{"F#m", 6, true}, Case{"Bb major", 10, false}, Case{"am", 9, true}, Case{"Hm", 11, true},
+                        Case{"Es", 3, false}, Case{"fis", 6, false}}) {
+    const std::optional<Tonic> t = SongKeyTonic(c.key, kLead);
+    ASSERT_TRUE(t.has_value()) << c.key;
+    EXPECT_EQ(t->pitchClass, c.tonic) << c.key;
+    EXPECT_EQ(t->minor, c.minor) << c.key;
+  }
+  EXPECT_EQ(SongKeyTonic("none", kLead), std::nullopt);
+  EXPECT_EQ(SongKeyTonic("", kLead), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quivanto
