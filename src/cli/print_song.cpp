@@ -114,7 +114,7 @@ void MoveJobSongs(const SongPrintJob& job, const ScaleLibrary& library, SongFile
     }
     TransposeSong(song, steps, job.notation, &moves);
     if (job.transposeTo) {
-      const std::optional<Tonic> from = KeyTonic(EngineText(song.meta.key).value_or(""));
+      const std::optional<Tonic> from = SongKeyTonic(song.meta.key, job.notation);
       const std::optional<Tonic> to = KeyTonic(EngineText(*job.transposeTo).value_or(""));
       if (!TransposeSongTo(song, *job.transposeTo, job.notation)) {
         err << job.path << ':' << song.line << ": no key to move from: the song has no chord\n";

@@ -206,6 +206,10 @@ TEST(TransposeTo, KeepsTheSongsModeAndSaysSo) {
   const ProgramRun run = OnSong("{key: G}\n[G]a\n", "--transpose-to Em");
   EXPECT_EQ(run.out, "Key: E\n\nE\na\n");
   EXPECT_EQ(run.err, "s.cho:1: the song is in a major key: moved to E\n");
+  // A key written as a chord is read so too: "am" is minor.
+  const ProgramRun lower = OnSong("{key: am}\n[Am]a [E]b\n", "--transpose-to C");
+  EXPECT_EQ(lower.out, "Key: Cm\n\nCm G\na  b\n");
+  EXPECT_EQ(lower.err, "s.cho:1: the song is in a minor key: moved to Cm\n");
 }
 
 struct UsageCase {
