@@ -229,7 +229,12 @@ FormsOf::FormsOf(unsigned tones, unsigned required, unsigned roots, int chordRoo
         if (sounds & ~tones) continue;
         const int k = ((r - p.root - moved) % 12 + 12) % 12;
         if ((roots >> r & 1u) && !(required & ~sounds)) Add(base, p.highest, k, false);
-        if (slash && r == chordRoot && !(sounds & addedBass)) Add(base, p.highest, k, true);
+        // Above the bass only the bass sounds beside the form: a form that
+        // leaves another tone the chord needs unsounded holds no voicing, and
+        // would take a place of the ones that do (C9 over G, not C over G).
+        if (slash && r == chordRoot && !(sounds & addedBass) && !(required & ~sounds & ~roots)) {
+          Add(base, p.highest, k, true);
+        }
       }
     }
   }
