@@ -86,8 +86,8 @@ std::string FingerText(const Fingering& fingering);
 // or muted string, a finger above 4, one finger at two frets, a barre that
 // would stop a string between at a lower fret or an open one, and a
 // higher finger at a lower fret than a lower finger.
-//   FingerFault(x 3 2 0 1 0, 0 3 2 0 1 0).string == -1
-//   FingerFault(x 3 2 0 1 0, 0 2 3 0 1 0) ==
+//   FingerFaultOf(x 3 2 0 1 0, 0 3 2 0 1 0).string == -1
+//   FingerFaultOf(x 3 2 0 1 0, 0 2 3 0 1 0) ==
 //     {2, "finger 3 on string 4 at fret 2 lies below finger 2 at fret 3"}
 struct FingerFault {
   int string = -1;

@@ -38,7 +38,7 @@ VoicingList FindVoicingsLeavingOut(const VoicingQuery& query);
 
 // What a voicing of the list leaves out beyond the fifth, "" when nothing:
 // the tones let go that do not sound, in the order of the steps.
-//   LeftOutText(x x 8 9 8 8 of C13's list, list, guitar) == "no 9 1"
+//   LeftOutText(2 4 1 1 of C7(9,11,13)'s list, list, ukulele) == "no 9 1"
 std::string LeftOutText(const Voicing& voicing, const VoicingList& list, std::span<const int> pitches);
 
 }  // namespace quivanto

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/interval_bar.h"
+#include "fretboard/frets_text.h"
 
 namespace quivanto {
 
@@ -141,18 +142,16 @@ struct Parsed {
 
 bool Parse(const ChordForm& form, Parsed& out) {
   out.tuning = FormTuning(form.tuning);
-  std::string_view rest = form.frets;
+  const std::vector<std::int8_t> frets = ParseFrets(form.frets).frets;
+  if (frets.empty() || frets.size() != out.tuning.size() || form.chord.empty()) return false;
+  out.strings = static_cast<int>(frets.size());
+  std::copy(frets.begin(), frets.end(), out.frets.begin());
   int lowest = 99;
-  while (!rest.empty() && out.strings < kMaxStrings) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    const std::string_view token = rest.substr(0, end);
-    out.frets[out.strings++] = static_cast<std::int8_t>(token == "x" ? -1 : std::stoi(std::string(token)));
-    if (token != "x") lowest = std::min(lowest, std::stoi(std::string(token)));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+  for (std::int8_t f : frets) {
+    if (f >= 0) lowest = std::min<int>(lowest, f);
   }
-  if (out.tuning.size() != static_cast<std::size_t>(out.strings) || lowest == 99 || form.chord.empty()) return false;
-  const std::size_t rootLength = form.chord.size() > 1 && (form.chord[1] == '#' || form.chord[1] == 'b') ? 2 : 1;
-  out.root = (NoteIndex(form.chord.substr(0, rootLength)) - lowest + 24) % 12;
+  if (lowest == 99) return false;
+  out.root = (NoteIndex(form.chord.substr(0, NoteNameLength(form.chord))) - lowest + 24) % 12;
   for (int s = 0; s < out.strings; ++s) {
     if (out.frets[s] < 0) continue;
     out.frets[s] = static_cast<std::int8_t>(out.frets[s] - lowest);
@@ -230,7 +229,12 @@ FormsOf::FormsOf(unsigned tones, unsigned required, unsigned roots, int chordRoo
         if (sounds & ~tones) continue;
         const int k = ((r - p.root - moved) % 12 + 12) % 12;
         if ((roots >> r & 1u) && !(required & ~sounds)) Add(base, p.highest, k, false);
-        if (slash && r == chordRoot && !(sounds & addedBass)) Add(base, p.highest, k, true);
+        // Above the bass only the bass sounds beside the form: a form that
+        // leaves another tone the chord needs unsounded holds no voicing, and
+        // would take a place of the ones that do (C9 over G, not C over G).
+        if (slash && r == chordRoot && !(sounds & addedBass) && !(required & ~sounds & ~roots)) {
+          Add(base, p.highest, k, true);
+        }
       }
     }
   }

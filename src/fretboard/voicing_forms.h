@@ -55,7 +55,9 @@ class FormsOf {
   bool Holds(std::span<const std::int8_t> frets) const;
 
  private:
-  static constexpr int kMaxShapes = 32;
+  // Ebm6/Ab on the guitar needs 32; a shape past the end would go
+  // uncounted, so there is room to spare.
+  static constexpr int kMaxShapes = 64;
   using Shape = std::array<std::int8_t, kMaxStrings>;
   void Add(const Shape& frets, int highest, int k, bool aboveBass);
 

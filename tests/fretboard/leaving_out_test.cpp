@@ -114,6 +114,8 @@ TEST(LeavingOutTest, SevenAltIsItsThirdSeventhAndOneAlteredNinthAndFifth) {
   const VoicingList list = FindVoicingsLeavingOut({bar, fifth, kGuitar, lastFret, false});
   EXPECT_TRUE(list.leftOut.empty());
   EXPECT_EQ(Texts(list.voicings), Enumerated(pairings, fifth, kGuitar, lastFret));
+  // The four searches are merged: a shape of two pairings would be listed twice.
+  EXPECT_EQ(list.voicings.size(), Texts(list.voicings).size());
   EXPECT_TRUE(Texts(list.voicings).count("x 3 2 3 4 4"));  // C7#5#9
   for (std::size_t i = 1; i < list.voicings.size(); ++i) EXPECT_LE(list.voicings[i - 1].cost, list.voicings[i].cost);
 

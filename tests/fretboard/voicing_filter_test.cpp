@@ -106,6 +106,7 @@ TEST_P(FilterTest, KeepsExactlyTheShapesOfTheDefinitionInTheListsOrder) {
     if (ReferenceRule(f, query) == 0 && PlainPasses(f, c.pitches, bar, c.plain)) expected.insert(testing::ShapeText(f));
   });
   EXPECT_EQ(std::set<std::string>(kept.begin(), kept.end()), expected);
+  EXPECT_EQ(kept.size(), expected.size()) << "a voicing is kept twice";
   EXPECT_FALSE(expected.empty());
   // The order is the cost's: the kept ones stand as they stood in the list.
   std::vector<std::string> inList;
@@ -119,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     SmallNecks, FilterTest,
     ::testing::Values(
         FilterCase{"Cmaj7_drop2_top_four", "CM7", kGuitar, 8, "4-1", {{4, 3, 2, 1}, -1, Spread::kDrop2}, true},
+        // x x 2 5 0 3 among them, once.
+        FilterCase{"Cmaj7_drop2_any_strings", "CM7", kGuitar, 6, "", {{}, -1, Spread::kDrop2}, true},
         FilterCase{"G7_drop3_skipped_string", "G7", kGuitar, 8, "6,4,3,2", {{6, 4, 3, 2}, -1, Spread::kDrop3}, true},
         FilterCase{"G7_close_any_strings", "G7", kGuitar, 8, "", {{}, -1, Spread::kClose}, true},
         FilterCase{"C7_drop24", "C7", kGuitar, 8, "", {{}, -1, Spread::kDrop24}, true},

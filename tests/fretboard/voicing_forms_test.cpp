@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Am_over_G", "Am/G", kGuitar, "3 0 2 2 1 0", true},
         FormCase{"G_over_F_sharp", "G/F#", kGuitar, "2 2 0 0 0 3", true},
         FormCase{"C_over_G", "C/G", kGuitar, "3 3 2 0 1 0", true},
+        // A late form of the table above a bass that many earlier forms' tones fit.
+        FormCase{"ninth_form_over_its_fifth", "C7(9)/G", kGuitar, "3 3 2 3 3 3", true},
+        FormCase{"ninth_form_over_a_bass_apart", "C7(9)/F#", kGuitar, "2 3 2 3 3 3", true},
         // Not forms: a string added or left out, a fragment, the wrong tuning.
         FormCase{"C_with_G_on_top", "C", kGuitar, "x 3 2 0 1 3", false},
         FormCase{"A_form_without_its_top", "C", kGuitar, "x 3 5 5 5 x", false},
