@@ -98,23 +98,20 @@ std::string ChordPrinter::FindAll(std::string_view text) {
   if (!readError_.empty() || (job_.notation == Notation::kQuivanto && !PassesFirstLetter(text))) return "";
   if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
   const int fifth = ChordFifthIn(text, job_.notation);
-  VoicingQuery query{bar_, fifth, job_.pitches, job_.lastFret, job_.inversions};
-  if (job_.filter.spread != Spread::kAny) {
-    const int tones = BarToneCount(bar_);
-    if (tones != 4) {
+  FilteredVoicings found = FindFilteredVoicings({bar_, fifth, job_.pitches, job_.lastFret, job_.inversions}, job_.filter);
+  list_ = std::move(found.list);
+  switch (found.outcome) {
+    case FilteredOutcome::kFound: return "";
+    case FilteredOutcome::kNotFourTones: {
       voicingError_ = true;
+      const int tones = BarToneCount(bar_);
       return "drop and close voicings are of four-tone chords; " + Cp932ToUtf8(text) + " has " +
              std::to_string(tones) + (tones == 1 ? " tone" : " tones");
     }
-    // Any tone may be lowest, but a slash chord keeps its bass there.
-    query.inversions = !IsSlashBar(bar_, fifth);
+    case FilteredOutcome::kNoVoicing: return "no voicing of " + Cp932ToUtf8(text) + " on these strings";
+    case FilteredOutcome::kFiltered:
+      return "no voicing of " + Cp932ToUtf8(text) + " on these strings that the filters let through";
   }
-  list_ = FindVoicingsLeavingOut(query);
-  if (job_.filter.Any()) {
-    std::erase_if(list_.voicings, [&](const Voicing& v) { return !Passes(v, bar_, job_.pitches, job_.filter); });
-    if (list_.voicings.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings that the filters let through";
-  }
-  if (list_.voicings.empty()) return "no voicing of " + Cp932ToUtf8(text) + " on these strings";
   return "";
 }
 

@@ -103,4 +103,28 @@ bool Passes(const Voicing& v, std::string_view bar, std::span<const int> pitches
   return SpreadOf(std::span<const int>(notes.data(), 4)) == filter.spread;
 }
 
+FilteredVoicings FindFilteredVoicings(const VoicingQuery& query, const VoicingFilter& filter) {
+  FilteredVoicings found;
+  VoicingQuery asked = query;
+  if (filter.spread != Spread::kAny) {
+    if (BarToneCount(query.bar) != 4) {
+      found.outcome = FilteredOutcome::kNotFourTones;
+      return found;
+    }
+    // Any tone may be lowest, but a slash chord keeps its bass there.
+    asked.inversions = !IsSlashBar(query.bar, query.fifth);
+  }
+  found.list = FindVoicingsLeavingOut(asked);
+  std::vector<Voicing>& voicings = found.list.voicings;
+  if (voicings.empty()) {
+    found.outcome = FilteredOutcome::kNoVoicing;
+    return found;
+  }
+  if (filter.Any()) {
+    std::erase_if(voicings, [&](const Voicing& v) { return !Passes(v, query.bar, query.pitches, filter); });
+    if (voicings.empty()) found.outcome = FilteredOutcome::kFiltered;
+  }
+  return found;
+}
+
 }  // namespace quivanto

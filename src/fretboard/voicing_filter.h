@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fretboard/leaving_out.h"
 #include "fretboard/voicing.h"
 
 namespace quivanto {
@@ -54,5 +55,24 @@ bool IsSlashBar(std::string_view bar, int fifth);
 // the bar's four tones once in that order.
 //   Passes(x 3 5 4 5 x, Cmaj7Bar, guitar, {.spread = kDrop2}) == true
 bool Passes(const Voicing& voicing, std::string_view bar, std::span<const int> pitches, const VoicingFilter& filter);
+
+// What a filtered search of a chord gave.
+enum class FilteredOutcome {
+  kFound,
+  kNotFourTones,  // a spread was asked of a chord without four tones
+  kNoVoicing,     // the strings hold no voicing of the chord
+  kFiltered,      // voicings there are, but none passes the filter
+};
+
+struct FilteredVoicings {
+  VoicingList list;  // the voicings that pass, in the search's order
+  FilteredOutcome outcome = FilteredOutcome::kFound;
+};
+
+// FindVoicingsLeavingOut under the filter, as the strip and the printer list
+// a chord: a spread asks any tone lowest (a slash chord's bass stays), and
+// the voicings that do not pass are dropped.
+//   FindFilteredVoicings({Cmaj7Bar, 7, guitar}, {.spread = kDrop2}).list.voicings[0] is a drop 2
+FilteredVoicings FindFilteredVoicings(const VoicingQuery& query, const VoicingFilter& filter);
 
 }  // namespace quivanto

@@ -26,25 +26,14 @@ StripVoicings VoicingsForStrip(std::string_view reason, const VoicingQuery& quer
   StripVoicings strip;
   strip.why = reason;
   if (!strip.why.empty()) return strip;
-  VoicingQuery asked = query;
-  if (filter.spread != Spread::kAny) {
-    if (BarToneCount(query.bar) != 4) {
-      strip.why = kStripNotFourTones;
-      return strip;
-    }
-    // Any tone may be lowest, but a slash chord keeps its bass there.
-    asked.inversions = !IsSlashBar(query.bar, query.fifth);
-  }
-  VoicingList list = FindVoicingsLeavingOut(asked);
-  strip.ranked = std::move(list.voicings);
-  strip.leftOut = std::move(list.leftOut);
-  if (strip.ranked.empty()) {
-    strip.why = kStripNoVoicing;
-    return strip;
-  }
-  if (filter.Any()) {
-    std::erase_if(strip.ranked, [&](const Voicing& v) { return !Passes(v, query.bar, query.pitches, filter); });
-    if (strip.ranked.empty()) strip.why = kStripFiltered;
+  FilteredVoicings found = FindFilteredVoicings(query, filter);
+  strip.ranked = std::move(found.list.voicings);
+  strip.leftOut = std::move(found.list.leftOut);
+  switch (found.outcome) {
+    case FilteredOutcome::kFound: break;
+    case FilteredOutcome::kNotFourTones: strip.why = kStripNotFourTones; break;
+    case FilteredOutcome::kNoVoicing: strip.why = kStripNoVoicing; break;
+    case FilteredOutcome::kFiltered: strip.why = kStripFiltered; break;
   }
   return strip;
 }

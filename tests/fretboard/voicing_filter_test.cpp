@@ -181,5 +181,29 @@ TEST(SpreadTest, NamesTheFourFamiliesByPitchOrder) {
   for (const auto& c : cases) EXPECT_EQ(SpreadOf(c.pitches), c.spread);
 }
 
+// The outcome tells why a list is empty: a strip and a printer word it
+// alike, and strings that hold no voicing are not the filter's doing.
+TEST(FindFilteredVoicingsTest, SaysWhyNothingIsListed) {
+  const struct {
+    const char* chord;
+    std::vector<int> pitches;
+    VoicingFilter filter;
+    FilteredOutcome outcome;
+  } cases[] = {
+      {"CM7", kGuitar, {.spread = Spread::kDrop2}, FilteredOutcome::kFound},
+      {"C", kGuitar, {.spread = Spread::kDrop2}, FilteredOutcome::kNotFourTones},
+      {"CM7", kGuitar, {.strings = 0b000011}, FilteredOutcome::kFiltered},
+      {"CM7", {40}, {.strings = 0b000001}, FilteredOutcome::kNoVoicing},
+  };
+  for (const auto& c : cases) {
+    const std::string bar = Bar(c.chord);
+    const FilteredVoicings found =
+        FindFilteredVoicings({bar, ChordFifth(c.chord), c.pitches, kStandardLastFret, false}, c.filter);
+    EXPECT_EQ(found.outcome, c.outcome) << c.chord;
+    EXPECT_EQ(found.list.voicings.empty(), c.outcome != FilteredOutcome::kFound) << c.chord;
+    for (const Voicing& v : found.list.voicings) EXPECT_TRUE(Passes(v, bar, c.pitches, c.filter)) << c.chord;
+  }
+}
+
 }  // namespace
 }  // namespace quivanto
