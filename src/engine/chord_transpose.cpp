@@ -185,16 +185,6 @@ std::uint16_t Rotate(std::uint16_t tones, int n) {
   return static_cast<std::uint16_t>(n == 0 ? t : ((t << n) | (t >> (12 - n))) & 0xFFFu);
 }
 
-// The bar with every cell moved `n` semitones up; a bar of another length as it is.
-std::string RotateBar(std::string_view bar, int n) {
-  std::string out(bar);
-  if (bar.size() != kBarLength) return out;
-  for (std::size_t c = 0; c < 12; ++c) {
-    out.replace(static_cast<std::size_t>(Mod12(static_cast<int>(c) + n)) * kCellWidth, kCellWidth,
-                bar.substr(c * kCellWidth, kCellWidth));
-  }
-  return out;
-}
 
 class NoEffects final : public ScaleLookupEffects {
  public:

@@ -57,4 +57,14 @@ std::string_view SlashBass(std::string_view rest) {
   return behind.substr(0, NoteNameLength(behind));
 }
 
+std::string RotateBar(std::string_view bar, int n) {
+  std::string out(bar);
+  if (bar.size() != kBarLength) return out;
+  for (std::size_t c = 0; c < 12; ++c) {
+    const std::size_t to = static_cast<std::size_t>(((static_cast<int>(c) + n) % 12 + 12) % 12);
+    out.replace(to * kCellWidth, kCellWidth, bar.substr(c * kCellWidth, kCellWidth));
+  }
+  return out;
+}
+
 }  // namespace quivanto

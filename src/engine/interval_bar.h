@@ -26,6 +26,10 @@ inline constexpr std::size_t kCellWidth = 3;
 // sharp "#"/"3"; 0 for anything else.  NoteIndex("eb") == 3, NoteIndex("Db7") == 0
 int NoteIndex(std::string_view name);
 
+// The bar with every cell moved `n` semitones up (down for n < 0); a bar of
+// another length as it is.  RotateBar(<C major>, 2) is <D major>
+std::string RotateBar(std::string_view bar, int n);
+
 // Sharp name of a pitch class; outside 0-11 the output keeps what it held.
 //   NoteName(10, s) sets s = "A#"
 void NoteName(int pitchClass, std::string& name);

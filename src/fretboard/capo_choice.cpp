@@ -27,11 +27,7 @@ std::vector<ShapeVoicing> FirstVoicings(const std::string& bar, int fifth, const
 
 }  // namespace
 
-std::string ShapeBar(const std::string& bar, int frets) {
-  if (bar.size() != kBarLength) return bar;
-  const std::size_t at = static_cast<std::size_t>(((frets % 12) + 12) % 12) * kCellWidth;
-  return bar.substr(at) + bar.substr(0, at);
-}
+std::string ShapeBar(const std::string& bar, int frets) { return RotateBar(bar, -frets); }
 
 double ReferenceCost(const Instrument& instrument) {
   double sum = 0;
