@@ -128,5 +128,15 @@ TEST(IsNoteLetterTest, OnlyAToGInEitherCase) {
   }
 }
 
+// Up, down, past the octave, and a bar of another length left as it is.
+TEST(RotateBarTest, MovesEveryCellAndWraps) {
+  const std::string c = Abs("C:p1 E:M3 G:p5");
+  EXPECT_EQ(RotateBar(c, 2), Abs("D:p1 F#:M3 A:p5"));
+  EXPECT_EQ(RotateBar(c, -1), Abs("B:p1 D#:M3 F#:p5"));
+  EXPECT_EQ(RotateBar(c, 14), RotateBar(c, 2));
+  EXPECT_EQ(RotateBar(c, -12), c);
+  EXPECT_EQ(RotateBar("p1|M2|", 3), "p1|M2|");
+}
+
 }  // namespace
 }  // namespace quivanto
