@@ -13,6 +13,7 @@
 // under a folder named `ukulele` are scored on a ukulele.  A song's
 // collection is the part of its file name before "__", or its folder.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <map>
@@ -159,12 +160,11 @@ int Best(const Sample& s, const CapoWeights& w, int* second = nullptr) {
 
 bool SameKey(const FoundKey& a, const FoundKey& b) { return a.tonic == b.tonic && a.minor == b.minor; }
 
-Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, const KeyWeights& kw) {
-  Figures f;
+// The capo's figures of a set, for CountKeys to add to or alone for the capo's fit.
+void CountCapos(const std::vector<const Sample*>& set, const CapoWeights& cw, Figures& f) {
   for (const Sample* s : set) {
     int second = -1;
-    const int best = Best(*s, cw, &second);
-    const bool hit = best == s->capo;
+    const bool hit = Best(*s, cw, &second) == s->capo;
     ++f.all;
     f.chosen += hit;
     if (s->capo > 0) {
@@ -175,17 +175,27 @@ Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, co
       ++f.without;
       f.chosenWithout += hit;
     }
-    if (s->key.found) {
-      ++f.keyed;
-      const FoundKey found = FindKey(s->keyChords, kw, s->keyChanges);
-      const bool right = SameKey(found, s->key);
-      f.keyFound += right;
-      FoundKey sounding = found;
-      sounding.tonic = (found.tonic + s->capo) % 12;
-      f.keyEither += right || (s->capo > 0 && SameKey(sounding, s->key));
-      (right ? f.sureRight : f.sureWrong) += found.confidence;
-    }
   }
+}
+
+void CountKeys(const std::vector<const Sample*>& set, const KeyWeights& kw, Figures& f) {
+  for (const Sample* s : set) {
+    if (!s->key.found) continue;
+    ++f.keyed;
+    const FoundKey found = FindKey(s->keyChords, kw, s->keyChanges);
+    const bool right = SameKey(found, s->key);
+    f.keyFound += right;
+    FoundKey sounding = found;
+    sounding.tonic = (found.tonic + s->capo) % 12;
+    f.keyEither += right || (s->capo > 0 && SameKey(sounding, s->key));
+    (right ? f.sureRight : f.sureWrong) += found.confidence;
+  }
+}
+
+Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, const KeyWeights& kw) {
+  Figures f;
+  CountCapos(set, cw, f);
+  CountKeys(set, kw, f);
   return f;
 }
 
@@ -229,21 +239,20 @@ double LogLikelihood(const std::vector<const Sample*>& set, const CapoWeights& w
   int with = 0;
   for (const Sample* s : set) with += s->capo > 0;
   const int without = static_cast<int>(set.size()) - with;
-  double best = -1e300;
-  for (const double t : {0.03, 0.05, 0.08, 0.12, 0.2}) {
-    double sum = 0;
-    for (const Sample* s : set) {
-      const std::vector<double> scores = ScoreCapos(s->shapes, w).scores;
-      if (static_cast<std::size_t>(s->capo) >= scores.size()) continue;
-      const double low = *std::min_element(scores.begin(), scores.end());
+  constexpr std::array<double, 5> kSpreads = {0.03, 0.05, 0.08, 0.12, 0.2};
+  std::array<double, kSpreads.size()> sums{};
+  for (const Sample* s : set) {
+    const std::vector<double> scores = ScoreCapos(s->shapes, w).scores;
+    if (static_cast<std::size_t>(s->capo) >= scores.size()) continue;
+    const double low = *std::min_element(scores.begin(), scores.end());
+    for (std::size_t i = 0; i < kSpreads.size(); ++i) {
       double z = 0;
-      for (const double x : scores) z += std::exp(-(x - low) / t);
-      const double p = std::exp(-(scores[static_cast<std::size_t>(s->capo)] - low) / t) / z;
-      sum += std::log(p) / (s->capo > 0 ? with : without);
+      for (const double x : scores) z += std::exp(-(x - low) / kSpreads[i]);
+      const double p = std::exp(-(scores[static_cast<std::size_t>(s->capo)] - low) / kSpreads[i]) / z;
+      sums[i] += std::log(p) / (s->capo > 0 ? with : without);
     }
-    best = std::max(best, sum);
   }
-  return best;
+  return *std::max_element(sums.begin(), sums.end());
 }
 
 bool gLikelihood = false;  // --fit likelihood
@@ -294,7 +303,10 @@ CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sam
   }
   return BestOnGrid(grid, [&](const CapoWeights& w) -> std::optional<double> {
     if (!KeepsClearCases(clear, w)) return std::nullopt;
-    return gLikelihood ? LogLikelihood(set, w) : Measure(set, w, {}).Objective();
+    if (gLikelihood) return LogLikelihood(set, w);
+    Figures f;
+    CountCapos(set, w, f);
+    return f.Objective();
   });
 }
 
@@ -303,22 +315,22 @@ CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sam
 // scaling every weight up makes no key likelier, so it breaks the ties of
 // counting hits without favouring large weights.
 double KeyLikelihood(const std::vector<const Sample*>& set, const KeyWeights& kw, double* bestT = nullptr) {
-  double best = -1e300;
-  for (const double t : {0.025, 0.05, 0.075, 0.1, 0.15, 0.2, 0.3, 0.4, 0.6, 0.8}) {
-    double sum = 0;
-    for (const Sample* s : set) {
-      if (!s->key.found) continue;
-      const std::array<double, 24> scores = KeyScores(s->keyChords, kw, s->keyChanges);
-      const double top = *std::max_element(scores.begin(), scores.end());
+  constexpr std::array<double, 10> kSpreads = {0.025, 0.05, 0.075, 0.1, 0.15, 0.2, 0.3, 0.4, 0.6, 0.8};
+  std::array<double, kSpreads.size()> sums{};
+  for (const Sample* s : set) {
+    if (!s->key.found) continue;
+    const std::array<double, 24> scores = KeyScores(s->keyChords, kw, s->keyChanges);
+    const double top = *std::max_element(scores.begin(), scores.end());
+    const std::size_t right = static_cast<std::size_t>(s->key.tonic + (s->key.minor ? 12 : 0));
+    for (std::size_t i = 0; i < kSpreads.size(); ++i) {
       double z = 0;
-      for (const double x : scores) z += std::exp((x - top) / t);
-      const std::size_t right = static_cast<std::size_t>(s->key.tonic + (s->key.minor ? 12 : 0));
-      sum += (scores[right] - top) / t - std::log(z);
+      for (const double x : scores) z += std::exp((x - top) / kSpreads[i]);
+      sums[i] += (scores[right] - top) / kSpreads[i] - std::log(z);
     }
-    if (sum > best && bestT != nullptr) *bestT = t;
-    best = std::max(best, sum);
   }
-  return best;
+  const std::size_t best = static_cast<std::size_t>(std::max_element(sums.begin(), sums.end()) - sums.begin());
+  if (bestT != nullptr) *bestT = kSpreads[best];
+  return sums[best];
 }
 
 // Songs whose key is plain to any player: weights that read one of them
@@ -384,7 +396,9 @@ KeyWeights FitKey(const std::vector<const Sample*>& set) {
   KeyWeights best = BestOnGrid(grid, [&](const KeyWeights& kw) -> std::optional<double> {
     if (gKeyRule && !KeepsClearKeys(clear, kw)) return std::nullopt;
     // The most keys found; among as many, the likeliest song's keys.
-    return Measure(set, {}, kw).keyFound + 1e-3 * KeyLikelihood(set, kw);
+    Figures f;
+    CountKeys(set, kw, f);
+    return f.keyFound + 1e-3 * KeyLikelihood(set, kw);
   });
   // How sure the finder says it is: the spread at which the keys are likeliest.
   KeyLikelihood(set, best, &best.spread);
