@@ -5,7 +5,7 @@
 // search over a grid, the second measures them; both figures are printed,
 // for the weights the program ships and for the fitted ones.
 //
-//   build/bench/capo_songs FOLDER [--instrument-pitches 67,60,64,69]
+//   build/bench/capo_songs FOLDER [--instrument-pitches 67,60,64,69] [--fit likelihood] [--fit-fret] [--key-free]
 //
 // FOLDER is read with its subfolders.  A `manifest.tsv` in a folder
 // (file, repository, path, capo, where the capo was stated, key, instrument)
@@ -421,22 +421,35 @@ void Print(const char* what, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: capo_songs FOLDER [--instrument-pitches P,P,...] [--fit likelihood] [--fit-fret] [--key-free]\n";
   if (argc < 2) {
-    std::fprintf(stderr, "usage: capo_songs FOLDER [--instrument-pitches P,P,...]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   Instrument instrument = StandardGuitar();
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--key-free") gKeyRule = false;
-    if (std::string(argv[i]) == "--fit-fret") gFitFret = true;
-  }
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--fit") gLikelihood = std::string(argv[i + 1]) == "likelihood";
-    if (std::string(argv[i]) == "--instrument-pitches") {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--key-free") {
+      gKeyRule = false;
+    } else if (arg == "--fit-fret") {
+      gFitFret = true;
+    } else if (arg == "--fit" && hasValue && std::string(argv[i + 1]) == "likelihood") {
+      gLikelihood = true;
+      ++i;
+    } else if (arg == "--instrument-pitches" && hasValue) {
       instrument.pitches.clear();
-      std::stringstream list(argv[i + 1]);
+      std::stringstream list(argv[++i]);
       for (std::string p; std::getline(list, p, ',');) instrument.pitches.push_back(std::stoi(p));
+    } else {
+      std::fprintf(stderr, "capo_songs: cannot read the option '%s'\n%s", arg.c_str(), kUsage);
+      return 2;
     }
+  }
+  if (!std::filesystem::is_directory(argv[1])) {
+    std::fprintf(stderr, "capo_songs: %s is no folder\n", argv[1]);
+    return 2;
   }
   const auto start = std::chrono::steady_clock::now();
   const std::vector<Sample> samples = ReadFolder(argv[1], instrument);
