@@ -289,15 +289,14 @@ Weights BestOnGrid(const std::vector<Weights>& grid, Score score) {
 // --fit likelihood the LogLikelihood, among the weights that keep the clear
 // cases.
 CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sample>& clear) {
+  // Unless --fit-fret, the fret's own weight only breaks ties: not fitted.
+  const std::vector<double> perFrets =
+      gFitFret ? std::vector<double>{0, 0.02, 0.04, 0.06, 0.08, 0.1} : std::vector<double>{CapoWeights{}.perFret};
   std::vector<CapoWeights> grid;
-  for (double barre = 0; barre <= 0.81; barre += 0.1) {
-    for (double easy = 0; easy <= 1.41; easy += 0.1) {
-      for (double anyCapo = 0; anyCapo <= 0.61; anyCapo += 0.05) {
-        // Unless --fit-fret, the fret's own weight only breaks ties: not fitted.
-        for (double perFret = gFitFret ? 0 : CapoWeights{}.perFret; perFret <= (gFitFret ? 0.101 : 1); perFret += 0.02) {
-          grid.push_back({perFret, anyCapo, easy, barre});
-          if (!gFitFret) break;
-        }
+  for (int barre = 0; barre <= 8; ++barre) {
+    for (int easy = 0; easy <= 14; ++easy) {
+      for (int anyCapo = 0; anyCapo <= 12; ++anyCapo) {
+        for (const double perFret : perFrets) grid.push_back({perFret, anyCapo * 0.05, easy * 0.1, barre * 0.1});
       }
     }
   }
