@@ -149,13 +149,17 @@ struct Figures {
   }
 };
 
+// The chooser's fret, and in `second` the next lowest score's (the lower fret on a tie).
 int Best(const Sample& s, const CapoWeights& w, int* second = nullptr) {
-  const std::vector<double> scores = ScoreCapos(s.shapes, w).scores;
-  std::vector<std::pair<double, int>> ranked;
-  for (std::size_t f = 0; f < scores.size(); ++f) ranked.push_back({scores[f], static_cast<int>(f)});
-  std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  if (second != nullptr) *second = ranked.size() > 1 ? ranked[1].second : -1;
-  return ranked.front().second;
+  const CapoChoice choice = ScoreCapos(s.shapes, w);
+  if (second != nullptr) {
+    *second = -1;
+    for (std::size_t f = 0; f < choice.scores.size(); ++f) {
+      if (static_cast<int>(f) == choice.best) continue;
+      if (*second < 0 || choice.scores[f] < choice.scores[static_cast<std::size_t>(*second)]) *second = static_cast<int>(f);
+    }
+  }
+  return choice.best;
 }
 
 bool SameKey(const FoundKey& a, const FoundKey& b) { return a.tonic == b.tonic && a.minor == b.minor; }
