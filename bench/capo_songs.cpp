@@ -5,7 +5,7 @@
 // search over a grid, the second measures them; both figures are printed,
 // for the weights the program ships and for the fitted ones.
 //
-//   build/bench/capo_songs FOLDER [--instrument-pitches 67,60,64,69]
+//   build/bench/capo_songs FOLDER [--instrument-pitches 67,60,64,69] [--fit likelihood] [--fit-fret] [--key-free]
 //
 // FOLDER is read with its subfolders.  A `manifest.tsv` in a folder
 // (file, repository, path, capo, where the capo was stated, key, instrument)
@@ -13,6 +13,7 @@
 // under a folder named `ukulele` are scored on a ukulele.  A song's
 // collection is the part of its file name before "__", or its folder.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <map>
@@ -148,23 +149,26 @@ struct Figures {
   }
 };
 
+// The chooser's fret, and in `second` the next lowest score's (the lower fret on a tie).
 int Best(const Sample& s, const CapoWeights& w, int* second = nullptr) {
-  const std::vector<double> scores = ScoreCapos(s.shapes, w).scores;
-  std::vector<std::pair<double, int>> ranked;
-  for (std::size_t f = 0; f < scores.size(); ++f) ranked.push_back({scores[f], static_cast<int>(f)});
-  std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  if (second != nullptr) *second = ranked.size() > 1 ? ranked[1].second : -1;
-  return ranked.front().second;
+  const CapoChoice choice = ScoreCapos(s.shapes, w);
+  if (second != nullptr) {
+    *second = -1;
+    for (std::size_t f = 0; f < choice.scores.size(); ++f) {
+      if (static_cast<int>(f) == choice.best) continue;
+      if (*second < 0 || choice.scores[f] < choice.scores[static_cast<std::size_t>(*second)]) *second = static_cast<int>(f);
+    }
+  }
+  return choice.best;
 }
 
 bool SameKey(const FoundKey& a, const FoundKey& b) { return a.tonic == b.tonic && a.minor == b.minor; }
 
-Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, const KeyWeights& kw) {
-  Figures f;
+// The capo's figures of a set, for CountKeys to add to or alone for the capo's fit.
+void CountCapos(const std::vector<const Sample*>& set, const CapoWeights& cw, Figures& f) {
   for (const Sample* s : set) {
     int second = -1;
-    const int best = Best(*s, cw, &second);
-    const bool hit = best == s->capo;
+    const bool hit = Best(*s, cw, &second) == s->capo;
     ++f.all;
     f.chosen += hit;
     if (s->capo > 0) {
@@ -175,17 +179,27 @@ Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, co
       ++f.without;
       f.chosenWithout += hit;
     }
-    if (s->key.found) {
-      ++f.keyed;
-      const FoundKey found = FindKey(s->keyChords, kw, s->keyChanges);
-      const bool right = SameKey(found, s->key);
-      f.keyFound += right;
-      FoundKey sounding = found;
-      sounding.tonic = (found.tonic + s->capo) % 12;
-      f.keyEither += right || (s->capo > 0 && SameKey(sounding, s->key));
-      (right ? f.sureRight : f.sureWrong) += found.confidence;
-    }
   }
+}
+
+void CountKeys(const std::vector<const Sample*>& set, const KeyWeights& kw, Figures& f) {
+  for (const Sample* s : set) {
+    if (!s->key.found) continue;
+    ++f.keyed;
+    const FoundKey found = FindKey(s->keyChords, kw, s->keyChanges);
+    const bool right = SameKey(found, s->key);
+    f.keyFound += right;
+    FoundKey sounding = found;
+    sounding.tonic = (found.tonic + s->capo) % 12;
+    f.keyEither += right || (s->capo > 0 && SameKey(sounding, s->key));
+    (right ? f.sureRight : f.sureWrong) += found.confidence;
+  }
+}
+
+Figures Measure(const std::vector<const Sample*>& set, const CapoWeights& cw, const KeyWeights& kw) {
+  Figures f;
+  CountCapos(set, cw, f);
+  CountKeys(set, kw, f);
   return f;
 }
 
@@ -229,21 +243,20 @@ double LogLikelihood(const std::vector<const Sample*>& set, const CapoWeights& w
   int with = 0;
   for (const Sample* s : set) with += s->capo > 0;
   const int without = static_cast<int>(set.size()) - with;
-  double best = -1e300;
-  for (const double t : {0.03, 0.05, 0.08, 0.12, 0.2}) {
-    double sum = 0;
-    for (const Sample* s : set) {
-      const std::vector<double> scores = ScoreCapos(s->shapes, w).scores;
-      if (static_cast<std::size_t>(s->capo) >= scores.size()) continue;
-      const double low = *std::min_element(scores.begin(), scores.end());
+  constexpr std::array<double, 5> kSpreads = {0.03, 0.05, 0.08, 0.12, 0.2};
+  std::array<double, kSpreads.size()> sums{};
+  for (const Sample* s : set) {
+    const std::vector<double> scores = ScoreCapos(s->shapes, w).scores;
+    if (static_cast<std::size_t>(s->capo) >= scores.size()) continue;
+    const double low = *std::min_element(scores.begin(), scores.end());
+    for (std::size_t i = 0; i < kSpreads.size(); ++i) {
       double z = 0;
-      for (const double x : scores) z += std::exp(-(x - low) / t);
-      const double p = std::exp(-(scores[static_cast<std::size_t>(s->capo)] - low) / t) / z;
-      sum += std::log(p) / (s->capo > 0 ? with : without);
+      for (const double x : scores) z += std::exp(-(x - low) / kSpreads[i]);
+      const double p = std::exp(-(scores[static_cast<std::size_t>(s->capo)] - low) / kSpreads[i]) / z;
+      sums[i] += std::log(p) / (s->capo > 0 ? with : without);
     }
-    best = std::max(best, sum);
   }
-  return best;
+  return *std::max_element(sums.begin(), sums.end());
 }
 
 bool gLikelihood = false;  // --fit likelihood
@@ -280,21 +293,23 @@ Weights BestOnGrid(const std::vector<Weights>& grid, Score score) {
 // --fit likelihood the LogLikelihood, among the weights that keep the clear
 // cases.
 CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sample>& clear) {
+  // Unless --fit-fret, the fret's own weight only breaks ties: not fitted.
+  const std::vector<double> perFrets =
+      gFitFret ? std::vector<double>{0, 0.02, 0.04, 0.06, 0.08, 0.1} : std::vector<double>{CapoWeights{}.perFret};
   std::vector<CapoWeights> grid;
-  for (double barre = 0; barre <= 0.81; barre += 0.1) {
-    for (double easy = 0; easy <= 1.41; easy += 0.1) {
-      for (double anyCapo = 0; anyCapo <= 0.61; anyCapo += 0.05) {
-        // Unless --fit-fret, the fret's own weight only breaks ties: not fitted.
-        for (double perFret = gFitFret ? 0 : CapoWeights{}.perFret; perFret <= (gFitFret ? 0.101 : 1); perFret += 0.02) {
-          grid.push_back({perFret, anyCapo, easy, barre});
-          if (!gFitFret) break;
-        }
+  for (int barre = 0; barre <= 8; ++barre) {
+    for (int easy = 0; easy <= 14; ++easy) {
+      for (int anyCapo = 0; anyCapo <= 12; ++anyCapo) {
+        for (const double perFret : perFrets) grid.push_back({perFret, anyCapo * 0.05, easy * 0.1, barre * 0.1});
       }
     }
   }
   return BestOnGrid(grid, [&](const CapoWeights& w) -> std::optional<double> {
     if (!KeepsClearCases(clear, w)) return std::nullopt;
-    return gLikelihood ? LogLikelihood(set, w) : Measure(set, w, {}).Objective();
+    if (gLikelihood) return LogLikelihood(set, w);
+    Figures f;
+    CountCapos(set, w, f);
+    return f.Objective();
   });
 }
 
@@ -303,22 +318,22 @@ CapoWeights FitCapo(const std::vector<const Sample*>& set, const std::vector<Sam
 // scaling every weight up makes no key likelier, so it breaks the ties of
 // counting hits without favouring large weights.
 double KeyLikelihood(const std::vector<const Sample*>& set, const KeyWeights& kw, double* bestT = nullptr) {
-  double best = -1e300;
-  for (const double t : {0.025, 0.05, 0.075, 0.1, 0.15, 0.2, 0.3, 0.4, 0.6, 0.8}) {
-    double sum = 0;
-    for (const Sample* s : set) {
-      if (!s->key.found) continue;
-      const std::array<double, 24> scores = KeyScores(s->keyChords, kw, s->keyChanges);
-      const double top = *std::max_element(scores.begin(), scores.end());
+  constexpr std::array<double, 10> kSpreads = {0.025, 0.05, 0.075, 0.1, 0.15, 0.2, 0.3, 0.4, 0.6, 0.8};
+  std::array<double, kSpreads.size()> sums{};
+  for (const Sample* s : set) {
+    if (!s->key.found) continue;
+    const std::array<double, 24> scores = KeyScores(s->keyChords, kw, s->keyChanges);
+    const double top = *std::max_element(scores.begin(), scores.end());
+    const std::size_t right = static_cast<std::size_t>(s->key.tonic + (s->key.minor ? 12 : 0));
+    for (std::size_t i = 0; i < kSpreads.size(); ++i) {
       double z = 0;
-      for (const double x : scores) z += std::exp((x - top) / t);
-      const std::size_t right = static_cast<std::size_t>(s->key.tonic + (s->key.minor ? 12 : 0));
-      sum += (scores[right] - top) / t - std::log(z);
+      for (const double x : scores) z += std::exp((x - top) / kSpreads[i]);
+      sums[i] += (scores[right] - top) / kSpreads[i] - std::log(z);
     }
-    if (sum > best && bestT != nullptr) *bestT = t;
-    best = std::max(best, sum);
   }
-  return best;
+  const std::size_t best = static_cast<std::size_t>(std::max_element(sums.begin(), sums.end()) - sums.begin());
+  if (bestT != nullptr) *bestT = kSpreads[best];
+  return sums[best];
 }
 
 // Songs whose key is plain to any player: weights that read one of them
@@ -384,7 +399,9 @@ KeyWeights FitKey(const std::vector<const Sample*>& set) {
   KeyWeights best = BestOnGrid(grid, [&](const KeyWeights& kw) -> std::optional<double> {
     if (gKeyRule && !KeepsClearKeys(clear, kw)) return std::nullopt;
     // The most keys found; among as many, the likeliest song's keys.
-    return Measure(set, {}, kw).keyFound + 1e-3 * KeyLikelihood(set, kw);
+    Figures f;
+    CountKeys(set, kw, f);
+    return f.keyFound + 1e-3 * KeyLikelihood(set, kw);
   });
   // How sure the finder says it is: the spread at which the keys are likeliest.
   KeyLikelihood(set, best, &best.spread);
@@ -407,22 +424,35 @@ void Print(const char* what, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "usage: capo_songs FOLDER [--instrument-pitches P,P,...] [--fit likelihood] [--fit-fret] [--key-free]\n";
   if (argc < 2) {
-    std::fprintf(stderr, "usage: capo_songs FOLDER [--instrument-pitches P,P,...]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   Instrument instrument = StandardGuitar();
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--key-free") gKeyRule = false;
-    if (std::string(argv[i]) == "--fit-fret") gFitFret = true;
-  }
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--fit") gLikelihood = std::string(argv[i + 1]) == "likelihood";
-    if (std::string(argv[i]) == "--instrument-pitches") {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--key-free") {
+      gKeyRule = false;
+    } else if (arg == "--fit-fret") {
+      gFitFret = true;
+    } else if (arg == "--fit" && hasValue && std::string(argv[i + 1]) == "likelihood") {
+      gLikelihood = true;
+      ++i;
+    } else if (arg == "--instrument-pitches" && hasValue) {
       instrument.pitches.clear();
-      std::stringstream list(argv[i + 1]);
+      std::stringstream list(argv[++i]);
       for (std::string p; std::getline(list, p, ',');) instrument.pitches.push_back(std::stoi(p));
+    } else {
+      std::fprintf(stderr, "capo_songs: cannot read the option '%s'\n%s", arg.c_str(), kUsage);
+      return 2;
     }
+  }
+  if (!std::filesystem::is_directory(argv[1])) {
+    std::fprintf(stderr, "capo_songs: %s is no folder\n", argv[1]);
+    return 2;
   }
   const auto start = std::chrono::steady_clock::now();
   const std::vector<Sample> samples = ReadFolder(argv[1], instrument);

@@ -571,8 +571,9 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     return kExitOk;
   }
   std::int64_t transpose = o.transpose;
-  if (o.capoBest) {
-    // The chords as they sound, moved down to the shapes of the capo chosen.
+  if (o.capoBest && !o.song) {
+    // The chords as they sound, moved down to the shapes of the capo chosen
+    // (a song's sound chooses its own).
     const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job, preset), o.capoMax.value_or(kDefaultCapoMax),
                                                job.notation, job.library);
     err << kProgram << CapoScoresLine(choice) << '\n';
