@@ -443,15 +443,21 @@ int WriteSongSound(const PrinterOptions& o, const PrintJob& job, std::istream& i
   if (status == kExitUsage) return status;
   sound::Score score;
   ChordPrinter printer(job);
+  // The song's own shape, where it has the job's strings.
+  const auto ownShape = [&](const PlayedChord& chord) {
+    return !chord.frets.empty() && chord.frets.size() == job.pitches.size();
+  };
   if (o.follow) {
+    // Only the chords the printer sounds: its path is taken one of them at a time.
     std::vector<std::string> texts;
-    for (const PlayedChord& chord : played) texts.push_back(chord.text);
+    for (const PlayedChord& chord : played) {
+      if (!ownShape(chord)) texts.push_back(chord.text);
+    }
     printer.Follow(texts);
   }
   std::string messages;
   for (const PlayedChord& chord : played) {
-    // The song's own shape, where it has the job's strings.
-    if (!chord.frets.empty() && chord.frets.size() == job.pitches.size()) {
+    if (ownShape(chord)) {
       sound::AppendStrum(score, sound::SoundingPitches(chord.frets, job.pitches), chord.seconds);
       continue;
     }
