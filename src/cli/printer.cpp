@@ -570,14 +570,17 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     ForEachInputLine(in, [&](std::string_view chord) { o.chords.emplace_back(chord); });
   }
   job.notation = o.notation.value_or(Notation::kQuivanto);
+  // --key and --capo best of the chord texts; a song's are the song's.
   std::vector<std::string> texts;
-  for (const std::string& chord : o.chords) texts.push_back(Cp932ToUtf8(DecodeDataText(chord)));
+  if ((o.key || o.capoBest) && !o.song) {
+    for (const std::string& chord : o.chords) texts.push_back(Cp932ToUtf8(DecodeDataText(chord)));
+  }
   if (o.key) {
     out << KeyReport("", FindChordsKey(texts, job.notation, job.library)) << '\n';
     return kExitOk;
   }
   std::int64_t transpose = o.transpose;
-  if (o.capoBest) {
+  if (o.capoBest && !o.song) {
     // The chords as they sound, moved down to the shapes of the capo chosen.
     const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job, preset), o.capoMax.value_or(kDefaultCapoMax),
                                                job.notation, job.library);

@@ -100,6 +100,7 @@ TEST(CapoBest, IsTheInstrumentsOwn) {
   const ProgramRun sounded = OnSong(kInE, "--capo best --instrument ukulele --sound s.wav");
   EXPECT_EQ(sounded.status, 0) << sounded.err;
   EXPECT_TRUE(EndsWith(sounded.err, "  best 4\n")) << sounded.err;
+  EXPECT_EQ(std::count(sounded.err.begin(), sounded.err.end(), '\n'), 1) << sounded.err;
 }
 
 TEST(CapoBest, LeavesASongWithoutChordsAsItIs) {
