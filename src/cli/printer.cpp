@@ -239,11 +239,11 @@ bool SetStrings(const PrinterOptions& o, const Instrument* preset, const Printer
 }
 
 // The instrument the job's strings make, for --capo best.
-Instrument InstrumentOf(const PrintJob& job, const Instrument* preset) {
+Instrument InstrumentOf(const PrintJob& job) {
   Instrument i;
   i.pitches = job.pitches;
   i.lastFret = job.lastFret;
-  i.inversions = job.inversions || (preset != nullptr && preset->inversions);
+  i.inversions = job.inversions;
   return i;
 }
 
@@ -437,7 +437,7 @@ int WriteSongSound(const PrinterOptions& o, const PrintJob& job, std::istream& i
   SongPrintJob songJob = SongJobOf(o, job);
   songJob.chordPro = false;
   songJob.notation = job.notation;
-  songJob.instrument = InstrumentOf(job, nullptr);
+  songJob.instrument = InstrumentOf(job);
   std::vector<PlayedChord> played;
   int status = SongChordsPlayed(songJob, FilesOf(env), in, err, played);
   if (status == kExitUsage) return status;
@@ -556,11 +556,11 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     SongPrintJob songJob = SongJobOf(o, job);
     // The capo is chosen for the strings played, and the boxes drawn on them.
     if ((o.capoBest || o.picture) && !SetStrings(o, preset, env, err, job)) return kExitUsage;
-    songJob.instrument = InstrumentOf(job, preset);
+    job.inversions = o.inversions || (preset != nullptr && preset->inversions);
+    songJob.instrument = InstrumentOf(job);
     if (!o.picture) return PrintSongs(songJob, FilesOf(env), in, out, err);
     // The boxes: each chord's best voicing on the strings, read as the song is.
     job.voicings = 1;
-    job.inversions = o.inversions || (preset != nullptr && preset->inversions);
     job.notation = songJob.notation;
     return DrawSongs(songJob, job, PictureStyleOf(o), *o.picture, FilesOf(env), env.data.executableDir, in, err);
   }
@@ -579,10 +579,11 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     out << KeyReport("", FindChordsKey(texts, job.notation, job.library)) << '\n';
     return kExitOk;
   }
+  job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   std::int64_t transpose = o.transpose;
   if (o.capoBest && !o.song) {
     // The chords as they sound, moved down to the shapes of the capo chosen.
-    const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job, preset), o.capoMax.value_or(kDefaultCapoMax),
+    const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job), o.capoMax.value_or(kDefaultCapoMax),
                                                job.notation, job.library);
     err << kProgram << CapoScoresLine(choice) << '\n';
     transpose -= choice.best;
@@ -591,7 +592,6 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.voicings = o.voicings;
   // Boxes only: the best voicing of each chord unless more are asked for.
   if (o.noNeck && job.voicings == 0) job.voicings = 1;
-  job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   job.fingers = o.fingers;
   SetTranspose(transpose, job);
   // Without a key the first chord stands for it: the first argument, or the
