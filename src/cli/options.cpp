@@ -378,10 +378,15 @@ std::string CheckCombination(const PrinterOptions& o) {
   if (o.key && (o.chordPro || o.picture || o.sound || o.barOnly || o.voicings > 0 || o.name)) {
     return "--key prints only the key: not with --chordpro, --picture, --sound, --bar, --voicings or --name";
   }
+  // --key reads the songs and chords as written: a move would go unheeded.
+  if (o.key && (o.transpose != 0 || o.transposeTo || o.capo || o.capoBest)) {
+    return "--key gives the key as written: not with --transpose, --transpose-to or --capo";
+  }
   if (o.transposeTo && !o.song) return "--transpose-to needs --song";
   if (o.transposeTo && o.transpose != 0) return "--transpose-to and --transpose exclude each other";
   if (o.show && !(o.capo || o.capoBest)) return "--show needs --capo";
   if (o.show && !o.song) return "--show needs --song";
+  if (o.show && o.chordPro) return "--show writes the sheet and the pages: not with --chordpro";
   if (o.capoBest && o.name) return "--capo best and --name exclude each other";
   if (o.song && !o.chords.empty()) return "--song takes no chord texts";
   if (o.song && (o.barOnly || o.voicings > 0)) return "--song excludes --bar and --voicings";

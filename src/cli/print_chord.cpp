@@ -66,6 +66,8 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
   }
   status_.written_ = false;
   readError_.clear();
+  // A chord's messages are its own: a search before it (--follow's) leaves none.
+  voicingError_ = false;
   if (job_.notation == Notation::kLeadSheet) {
     if (job_.semitones != 0) text = MoveWhole(text);
     ChordReading r = ReadChord(text, job_.notation, job_.library, status_);
@@ -94,7 +96,6 @@ std::string_view ChordPrinter::Resolve(std::string_view chord) {
 
 std::string ChordPrinter::FindAll(std::string_view text) {
   list_ = {};
-  voicingError_ = false;
   if (!readError_.empty() || (job_.notation == Notation::kQuivanto && !PassesFirstLetter(text))) return "";
   if (IsScaleRequest(text)) return Cp932ToUtf8(text) + " is a scale: no voicings";
   const int fifth = ChordFifthIn(text, job_.notation);

@@ -117,7 +117,9 @@ void MoveJobSongs(const SongPrintJob& job, const ScaleLibrary& library, SongFile
       const std::optional<Tonic> from = SongKeyTonic(song.meta.key, job.notation);
       const std::optional<Tonic> to = KeyTonic(EngineText(*job.transposeTo).value_or(""));
       if (!TransposeSongTo(song, *job.transposeTo, job.notation)) {
-        err << job.path << ':' << song.line << ": no key to move from: the song has no chord\n";
+        // An empty key here is one the chords could not give either.
+        err << job.path << ':' << song.line << ": no key to move from: "
+            << (song.meta.key.empty() ? "the song has no chord" : "'" + song.meta.key + "' is not a key") << '\n';
       } else if (from && to && from->minor != to->minor) {
         err << job.path << ':' << song.line << ": the song is in a " << (from->minor ? "minor" : "major")
             << " key: moved to " << song.meta.key << '\n';

@@ -73,16 +73,15 @@ struct PlayedChord {
   std::vector<std::int8_t> frets;  // the song's own shape (neck frets, low string first), or empty
 };
 
-// Reads the file as PrintSongs does, with the same messages and status, and
-// gives every song's chords in the order they are played: lyric lines in
-// turn, a repeated chorus again, one bar each (sound::BarSeconds of its {tempo}); annotations, no-chord marks
-// and chords that could not be read are left out.  A chord the song
-// defines brings its shape, moved as the song moves.
-//   "{tempo: 120}\n[C]a [G]b" gives {"C", 2 s}, {"G", 2 s}
 // A song's chords as they are played, a repeated chorus again; annotations,
 // no-chord marks and unread chords left out.  "[C]a [G]b [C]c" gives {"C", "G", "C"}
 std::vector<std::string> PlayedChordTexts(const Song& song);
 
+// Reads the file as PrintSongs does, with the same messages and status, and
+// gives every song's chords in the order they are played (PlayedChordTexts),
+// one bar each (sound::BarSeconds of its {tempo}).  A chord the song
+// defines brings its shape, moved as the song moves.
+//   "{tempo: 120}\n[C]a [G]b" gives {"C", 2 s}, {"G", 2 s}
 int SongChordsPlayed(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
                      std::vector<PlayedChord>& played);
 

@@ -239,11 +239,11 @@ bool SetStrings(const PrinterOptions& o, const Instrument* preset, const Printer
 }
 
 // The instrument the job's strings make, for --capo best.
-Instrument InstrumentOf(const PrintJob& job, const Instrument* preset) {
+Instrument InstrumentOf(const PrintJob& job) {
   Instrument i;
   i.pitches = job.pitches;
   i.lastFret = job.lastFret;
-  i.inversions = job.inversions || (preset != nullptr && preset->inversions);
+  i.inversions = job.inversions;
   return i;
 }
 
@@ -437,21 +437,27 @@ int WriteSongSound(const PrinterOptions& o, const PrintJob& job, std::istream& i
   SongPrintJob songJob = SongJobOf(o, job);
   songJob.chordPro = false;
   songJob.notation = job.notation;
-  songJob.instrument = InstrumentOf(job, nullptr);
+  songJob.instrument = InstrumentOf(job);
   std::vector<PlayedChord> played;
   int status = SongChordsPlayed(songJob, FilesOf(env), in, err, played);
   if (status == kExitUsage) return status;
   sound::Score score;
   ChordPrinter printer(job);
+  // The song's own shape, where it has the job's strings.
+  const auto ownShape = [&](const PlayedChord& chord) {
+    return !chord.frets.empty() && chord.frets.size() == job.pitches.size();
+  };
   if (o.follow) {
+    // Only the chords the printer sounds: its path is taken one of them at a time.
     std::vector<std::string> texts;
-    for (const PlayedChord& chord : played) texts.push_back(chord.text);
+    for (const PlayedChord& chord : played) {
+      if (!ownShape(chord)) texts.push_back(chord.text);
+    }
     printer.Follow(texts);
   }
   std::string messages;
   for (const PlayedChord& chord : played) {
-    // The song's own shape, where it has the job's strings.
-    if (!chord.frets.empty() && chord.frets.size() == job.pitches.size()) {
+    if (ownShape(chord)) {
       sound::AppendStrum(score, sound::SoundingPitches(chord.frets, job.pitches), chord.seconds);
       continue;
     }
@@ -550,11 +556,11 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     SongPrintJob songJob = SongJobOf(o, job);
     // The capo is chosen for the strings played, and the boxes drawn on them.
     if ((o.capoBest || o.picture) && !SetStrings(o, preset, env, err, job)) return kExitUsage;
-    songJob.instrument = InstrumentOf(job, preset);
+    job.inversions = o.inversions || (preset != nullptr && preset->inversions);
+    songJob.instrument = InstrumentOf(job);
     if (!o.picture) return PrintSongs(songJob, FilesOf(env), in, out, err);
     // The boxes: each chord's best voicing on the strings, read as the song is.
     job.voicings = 1;
-    job.inversions = o.inversions || (preset != nullptr && preset->inversions);
     job.notation = songJob.notation;
     return DrawSongs(songJob, job, PictureStyleOf(o), *o.picture, FilesOf(env), env.data.executableDir, in, err);
   }
@@ -564,17 +570,20 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
     ForEachInputLine(in, [&](std::string_view chord) { o.chords.emplace_back(chord); });
   }
   job.notation = o.notation.value_or(Notation::kQuivanto);
+  // --key and --capo best of the chord texts; a song's are the song's.
   std::vector<std::string> texts;
-  for (const std::string& chord : o.chords) texts.push_back(Cp932ToUtf8(DecodeDataText(chord)));
+  if ((o.key || o.capoBest) && !o.song) {
+    for (const std::string& chord : o.chords) texts.push_back(Cp932ToUtf8(DecodeDataText(chord)));
+  }
   if (o.key) {
     out << KeyReport("", FindChordsKey(texts, job.notation, job.library)) << '\n';
     return kExitOk;
   }
+  job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   std::int64_t transpose = o.transpose;
   if (o.capoBest && !o.song) {
-    // The chords as they sound, moved down to the shapes of the capo chosen
-    // (a song's sound chooses its own).
-    const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job, preset), o.capoMax.value_or(kDefaultCapoMax),
+    // The chords as they sound, moved down to the shapes of the capo chosen.
+    const CapoChoice choice = ChooseChordsCapo(texts, InstrumentOf(job), o.capoMax.value_or(kDefaultCapoMax),
                                                job.notation, job.library);
     err << kProgram << CapoScoresLine(choice) << '\n';
     transpose -= choice.best;
@@ -583,7 +592,6 @@ int RunPrinter(const std::vector<std::string>& args, std::istream& in, std::ostr
   job.voicings = o.voicings;
   // Boxes only: the best voicing of each chord unless more are asked for.
   if (o.noNeck && job.voicings == 0) job.voicings = 1;
-  job.inversions = o.inversions || (preset != nullptr && preset->inversions);
   job.fingers = o.fingers;
   SetTranspose(transpose, job);
   // Without a key the first chord stands for it: the first argument, or the

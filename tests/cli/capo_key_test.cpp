@@ -120,6 +120,21 @@ TEST(CapoBest, MovesChordTextsDownToTheShapesPlayed) {
   EXPECT_EQ(best.err.substr(0, 24), "quivanto-print: capo 0: ");
 }
 
+// The scores from "capo 0:" on, without the song's or the program's name.
+std::string ScoresOf(const std::string& err) { return err.substr(err.find("capo 0:")); }
+
+TEST(CapoBest, WeighsChordTextsOnTheVoicingsTheyArePlayedWith) {
+  // --inversions lets any tone be lowest, so the scores are the song's with it.
+  const ProgramRun song = OnSong(kInEb, "--capo best --inversions --sound s.wav");
+  ASSERT_EQ(song.status, 0) << song.err;
+  EXPECT_NE(ScoresOf(song.err), ScoresOf(OnSong(kInEb, "--capo best").err));
+  TempDir dir;
+  const ProgramRun chords =
+      RunProgramIn(dir, "", QUIVANTO_PRINT, "--notation lead-sheet --voicings 1 --inversions --capo best Eb Ab Bb Cm");
+  EXPECT_EQ(chords.status, 0) << chords.err;
+  EXPECT_EQ(ScoresOf(chords.err), ScoresOf(song.err));
+}
+
 TEST(ShowSound, WritesShapeAndSoundAndTheHeaderStatesBothKeys) {
   const std::string song = "{title: Up}\n{key: G}\n{capo: 2}\n[G]Sun [D/F#]comes [Em]up\n";
   EXPECT_EQ(OnSong(song, "--capo 2 --show both").out,
@@ -241,6 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ShowWithoutSong", "--capo best --show both C", "--show needs --song"},
         UsageCase{"KeyWithChordPro", "--song - --key --chordpro",
                   "--key prints only the key: not with --chordpro, --picture, --sound, --bar, --voicings or --name"},
+        UsageCase{"KeyWithAMove", "--song - --key --transpose 2",
+                  "--key gives the key as written: not with --transpose, --transpose-to or --capo"},
+        UsageCase{"KeyOfChordsWithCapoBest", "--key --capo best C F G",
+                  "--key gives the key as written: not with --transpose, --transpose-to or --capo"},
+        UsageCase{"ShowWithChordPro", "--song - --capo 2 --show both --chordpro",
+                  "--show writes the sheet and the pages: not with --chordpro"},
         UsageCase{"NoKeyToGoTo", "--song - --transpose-to H", "--transpose-to: 'H' is not a key such as C, Bb or F#m"},
         UsageCase{"TransposeToWithoutSong", "--transpose-to Bb C", "--transpose-to needs --song"},
         UsageCase{"TransposeToAndTranspose", "--song - --transpose 2 --transpose-to Bb",

@@ -138,5 +138,26 @@ TEST(ChordPictureTest, APrinterReusedStartsEachPictureAfresh) {
   EXPECT_EQ(p.noBoxes, "");
 }
 
+// A chord's error is its own: neither --follow's search of the chords to
+// come nor the chord before gives another chord one.
+TEST(ChordPictureTest, AnErrorOfAChordOfTheSearchIsNoOtherChordsError) {
+  PrintJob job = Job(0);
+  job.filter.spread = Spread::kDrop2;
+  ChordPrinter printer(job);
+  printer.Follow({"C", "CM7(9)"});
+  ChordPicture p;
+  std::string err;
+  EXPECT_FALSE(printer.AppendPicture("C", p, err)) << err;
+  EXPECT_EQ(err, "");
+
+  PrintJob sounded = Job(1);
+  sounded.filter.spread = Spread::kDrop2;
+  ChordPrinter player(sounded);
+  sound::Score score;
+  EXPECT_TRUE(player.AppendSound("CM7(9)", score, err));
+  err.clear();
+  EXPECT_FALSE(player.AppendSound("DscDorian", score, err)) << err;
+}
+
 }  // namespace
 }  // namespace quivanto

@@ -756,7 +756,9 @@ TEST(RunPrinterHelpTest, NamesEveryOption) {
                              "--inversions", "--name",
                              "--picture FILE", "--dark", "--scale F", "--sound FILE", "--list-scales", "--list-instruments", "--help",
                              "--version", "--strings A-B", "--position N", "--drop 2|3|2+4", "--close", "--after FRETS",
-                             "--follow"}) {
+                             "--follow", "--fingers", "--no-neck", "--paper a4|letter", "--song FILE", "--chordpro", "--toc",
+                             "--text-size F", "--columns auto|N", "--capo N", "--capo best", "--capo-max M", "--show WHAT",
+                             "--key", "--transpose-to KEY"}) {
     // Each at the start of a line of its own.
     EXPECT_NE(run.out.find("\n  " + std::string(option) + " "), std::string::npos) << option;
   }

@@ -201,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "{key: bm}\n[Bm]la\n", ""},
         FaultCase{"AKeyThatCannotMoveIsReported", {"--chordpro", "--transpose", "2"}, "{key: Xq}\n[C]la\n",
                   "{key: Xq}\n[D]la\n", "-:1: key: 'Xq' cannot be moved; it stays as written\n"},
+        FaultCase{"AKeyThatCannotBeReadIsNoKeyToMoveFrom", {"--transpose-to", "D"}, "{key: Xq}\n[C]la [G]lo\n",
+                  "Key: Xq\n\nC  G\nla lo\n", "-:1: no key to move from: 'Xq' is not a key\n"},
         FaultCase{"ASectionNameThatWouldNotReadBackIsKeptAsWritten", {"--chordpro"}, "{t: A}\n{end_of_x\\ y}\n",
                   "{title: A}\n{end_of_x\\ y}\n", "-:2: unknown directive end_of_x\\\n"},
         FaultCase{"AZeroWidthSpaceOpeningTheFileIsNoByteOrderMarkWhenWritten", {"--chordpro"},

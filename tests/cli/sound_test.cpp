@@ -98,6 +98,10 @@ TEST(SoundProgramTest, ShapesAndSongsSoundAsTheirChords) {
        "--name 022100"},
       {"SongOwnShapeMoved", "printf '{tempo: 120}\\n{define: C frets x 3 2 0 1 0}\\n[C]la\\n' >s.cho &&",
        "--song s.cho --transpose 2", "--name x54232"},
+      // A shape of the song's own keeps the path of the chords after it in step.
+      {"SongOwnShapeThenAFollowedPath",
+       "printf '{tempo: 120}\\n{define: Foo frets 0 2 2 1 0 0}\\n[Foo]la [Dm7]la [G7]la [CM7]la\\n' >s.cho &&",
+       "--song s.cho --follow", "--name 022100 xx0211 xxx001 x32000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
