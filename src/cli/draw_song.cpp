@@ -8,6 +8,7 @@
 #include "cli/print_song.h"
 #include "datafile/data_file.h"
 #include "fretboard/hand.h"
+#include "song/song_capo.h"
 
 namespace quivanto {
 

@@ -178,24 +178,6 @@ std::string CapoScoresLine(const CapoChoice& choice) {
   return line + "  best " + std::to_string(choice.best);
 }
 
-std::vector<std::string> PlayedChordTexts(const Song& song) {
-  std::vector<std::string> texts;
-  const auto play = [&](const SongLine& l) {
-    if (l.kind != SongLineKind::kLyrics) return;
-    for (const SongChord& c : l.chords) {
-      if (!c.annotation && !c.unread && !IsNoChordMark(c.text)) texts.push_back(c.text);
-    }
-  };
-  for (const SongLine& l : song.lines) {
-    if (l.kind != SongLineKind::kChorusRepeat) {
-      play(l);
-      continue;
-    }
-    for (std::size_t i = l.repeatFrom; i < l.repeatTo && i < song.lines.size(); ++i) play(song.lines[i]);
-  }
-  return texts;
-}
-
 int SongChordsPlayed(const SongPrintJob& job, const DataFileSource& files, std::istream& in, std::ostream& err,
                      std::vector<PlayedChord>& played) {
   SongFile file;

@@ -73,10 +73,6 @@ struct PlayedChord {
   std::vector<std::int8_t> frets;  // the song's own shape (neck frets, low string first), or empty
 };
 
-// A song's chords as they are played, a repeated chorus again; annotations,
-// no-chord marks and unread chords left out.  "[C]a [G]b [C]c" gives {"C", "G", "C"}
-std::vector<std::string> PlayedChordTexts(const Song& song);
-
 // Reads the file as PrintSongs does, with the same messages and status, and
 // gives every song's chords in the order they are played (PlayedChordTexts),
 // one bar each (sound::BarSeconds of its {tempo}).  A chord the song

@@ -55,6 +55,16 @@ ReadBar BarOf(const std::string& utf8, Notation notation, const ScaleLibrary& li
 
 }  // namespace
 
+std::vector<std::string> PlayedChordTexts(const Song& song) {
+  std::vector<std::string> texts;
+  ForEachPlayedLine(song, [&](const SongLine& l) {
+    for (const SongChord& c : l.chords) {
+      if (Played(c)) texts.push_back(c.text);
+    }
+  });
+  return texts;
+}
+
 SongChordUses ChordUsesOf(const Song& song) {
   SongChordUses uses;
   std::unordered_map<std::string, std::size_t> index;
@@ -125,13 +135,7 @@ std::vector<KeyChange> ChangesOf(const std::vector<std::string>& texts, Notation
 }  // namespace
 
 std::vector<KeyChange> KeyChangesOf(const Song& song, Notation notation, const ScaleLibrary& library) {
-  std::vector<std::string> texts;
-  ForEachPlayedLine(song, [&](const SongLine& l) {
-    for (const SongChord& c : l.chords) {
-      if (Played(c)) texts.push_back(c.text);
-    }
-  });
-  return ChangesOf(texts, notation, library);
+  return ChangesOf(PlayedChordTexts(song), notation, library);
 }
 
 FoundKey FindSongKey(const Song& song, Notation notation, const ScaleLibrary& library) {

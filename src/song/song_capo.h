@@ -29,6 +29,10 @@ struct SongChordUses {
   std::string first, last;       // the first and the last chord played
 };
 
+// A song's chords as they are played, a repeated chorus again; annotations,
+// no-chord marks and unread chords left out.  "[C]a [G]b [C]c" gives {"C", "G", "C"}
+std::vector<std::string> PlayedChordTexts(const Song& song);
+
 // The chords of the lyric lines, a repeated chorus's again; annotations,
 // no-chord marks and unread chords left out.  A chord lasts from its
 // syllable to the next chord of the line, or to the line's end.
