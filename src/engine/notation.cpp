@@ -33,8 +33,9 @@ ChordReading ReadChord(std::string_view chord, Notation notation, const ScaleLib
 
 int ChordRoot(std::string_view chord, Notation notation) {
   if (notation == Notation::kQuivanto || IsScaleRequest(chord)) {
-    const std::size_t n = NoteNameLength(chord);
-    return n == 0 ? -1 : NoteIndex(chord.substr(0, n));
+    // A text the window and the printer refuse by its first letter has no root.
+    if (chord.empty() || !IsNoteLetter(chord.front())) return -1;
+    return NoteIndex(chord.substr(0, NoteNameLength(chord)));
   }
   const LeadSheetChord c = ReadLeadSheet(chord);
   return c.ok() ? c.root : -1;

@@ -38,8 +38,9 @@ ChordReading ReadChord(std::string_view chord, Notation notation, const ScaleLib
                        ScaleLookupEffects& effects);
 
 // The pitch class of a chord text's root as the notation reads it, -1 when
-// it reads none: lead sheets name roots in German and Latin too.
-//   ChordRoot("Hm", Notation::kLeadSheet) == 11, ChordRoot("Fis", Notation::kLeadSheet) == 6
+// it reads none: lead sheets name roots in German and Latin too, Quivanto's
+// own notation A to G only.
+//   ChordRoot("Hm", Notation::kLeadSheet) == 11, ChordRoot("Hm", Notation::kQuivanto) == -1
 int ChordRoot(std::string_view chord, Notation notation);
 
 // ChordFifth as the notation reads the roots.

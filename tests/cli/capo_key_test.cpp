@@ -160,6 +160,10 @@ TEST(Key, IsPrintedWithHowSureTheFinderIs) {
   TempDir dir;
   const ProgramRun chords = RunProgramIn(dir, "", QUIVANTO_PRINT, "--notation lead-sheet --key Am Dm E7 Am");
   EXPECT_TRUE(SureLine(chords.out, "Am, found from the chords, ")) << chords.out;
+  // Quivanto's own notation refuses a first letter outside A to G: such a chord is no C.
+  EXPECT_EQ(RunProgramIn(dir, "", QUIVANTO_PRINT, "--key Xyz").out, "no key: no chord to find it from\n");
+  const ProgramRun h = RunProgramIn(dir, "", QUIVANTO_PRINT, "--key Hm C G");
+  EXPECT_TRUE(SureLine(h.out, "C, found from the chords, ")) << h.out;
 }
 
 // A song without {key} takes the key found: in the header and for the spelling of a move.

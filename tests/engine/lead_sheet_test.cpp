@@ -243,6 +243,7 @@ TEST(ChordRootTest, FollowsTheNotationsNoteNames) {
       {"Abm/G7", Notation::kLeadSheet, 8, 2},   {"C7xyz", Notation::kLeadSheet, -1, -1},
       {"DscDorian", Notation::kLeadSheet, 2, -1}, {"Abm/G7", Notation::kQuivanto, 8, 2},
       {"Bb", Notation::kQuivanto, 10, 5},       {"", Notation::kQuivanto, -1, -1},
+      {"Hm", Notation::kQuivanto, -1, 7},       {"dm7", Notation::kQuivanto, 2, 9},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChordRoot(c.text, c.notation), c.root) << c.text;
