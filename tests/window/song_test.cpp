@@ -141,6 +141,37 @@ TEST_F(SongTest, ADroppedFileOpens) {
   EXPECT_EQ(form->ShownSongValue()->meta.title, "Walk");
 }
 
+// A file dropped on any control opens too, whatever else the drag carries:
+// a drag of files reads as text too (their addresses), which the log took.
+TEST_F(SongTest, AFileDroppedOnAnyControlOpens) {
+  Open();
+  Press(form->ECh1, Qt::Key_F3);  // the log in view
+  int drops = 0;
+  for (const bool withText : {false, true}) {
+    for (QWidget* target : form->Widget()->findChildren<QWidget*>()) {
+      if (!target->isVisible()) continue;
+      const QWidget* control = target->parentWidget() == form->Widget() ? target : target->parentWidget();
+      SCOPED_TRACE(control->metaObject()->className() + std::string(withText ? ", with text" : ""));
+      const std::string title = "Drop " + std::to_string(++drops);
+      const QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir.Write("drop.cho", "{title: " + title + "}\n[C]la\n")));
+      QMimeData data;
+      data.setUrls({url});
+      if (withText) data.setText(url.toString());
+      const QPoint at = target->rect().center();
+      const std::vector<std::string> logged = Log();
+      // Sent to the control under the pointer: Qt hands the drag up to the
+      // first that takes it, and the drop to that one.
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      EXPECT_TRUE(enter.isAccepted());
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &drop);
+      EXPECT_EQ(form->SongShown() ? form->ShownSongValue()->meta.title : "", title);
+      EXPECT_EQ(Log(), logged);  // nor did the log take the path as text
+    }
+  }
+}
+
 TEST_F(SongTest, TheReadersMessagesGoToTheLogAndTheFirstToTheTitle) {
   // An unknown directive and a chord lead sheets cannot read: the song
   // opens whole, the unread chord keeps its text and gets no box.
