@@ -115,16 +115,22 @@ TEST_F(SongTest, TheCommandLineOpensTheSongAndAMissingOneStopsNothing) {
   // The program itself, offscreen, for two seconds: a song it opened is
   // remembered among the recent songs of its config folder.
   const std::string song = dir.Write("walk.cho", kWalk);
-  const auto run = [&](const std::string& arg) {
-    const std::string command = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + (dir / "xdg-config") +
-                                "' QT_QPA_PLATFORM=offscreen timeout 2 '" + QUIVANTO_WINDOW_PROGRAM + "' '" + arg +
-                                "' >/dev/null 2>&1";
+  const auto run = [&](const std::vector<std::string>& args) {
+    std::string command = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + (dir / "xdg-config") +
+                          "' QT_QPA_PLATFORM=offscreen timeout 2 '" + QUIVANTO_WINDOW_PROGRAM + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>err.txt";
     return WEXITSTATUS(std::system(command.c_str()));
   };
-  EXPECT_EQ(run(dir / "missing.cho"), 124);  // still running when stopped
+  EXPECT_EQ(run({dir / "missing.cho"}), 124);  // still running when stopped
   EXPECT_EQ(ReadAll(dir / "xdg-config/quivanto/quivanto.conf"), "");
-  EXPECT_EQ(run(song), 124);
+  EXPECT_EQ(run({song}), 124);
   EXPECT_NE(ReadAll(dir / "xdg-config/quivanto/quivanto.conf").find(song), std::string::npos);
+  // A second file is named as not opened rather than passed over in silence.
+  EXPECT_EQ(run({song, "other.cho"}), 124);
+  EXPECT_NE(ReadAll(dir / "err.txt").find("quivanto: other.cho: not opened: the window shows one file at a time\n"),
+            std::string::npos)
+      << ReadAll(dir / "err.txt");
 }
 
 TEST_F(SongTest, ADroppedFileOpens) {
