@@ -3,7 +3,10 @@
 // strip following; moved, capoed, turned, scrolled, printed and saved.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDropEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -540,6 +543,12 @@ TEST_F(SongTest, TheRecentSongsComeBackFromTheMenu) {
   // Kept for the next run.
   TForm1 next(OnlyIn(dir), [](std::string_view) {});
   EXPECT_EQ(next.RecentSongs(), (std::vector<std::string>{b, a}));
+  // A path with an ampersand shows whole, not as a key of the menu.
+  const std::string both = dir.Write("Simon & Garfunkel.cho", "{title: S&G}\n[C]a\n");
+  ASSERT_TRUE(form->OpenSong(both));
+  EXPECT_EQ(form->PMSongs->Caption(0), both);
+  EXPECT_EQ(form->PMSongs->Menu()->actions().at(0)->iconText().toStdString(), both);
+  EXPECT_TRUE(QKeySequence::mnemonic(form->PMSongs->Menu()->actions().at(0)->text()).isEmpty());
 }
 
 TEST_F(SongTest, CtrlShiftSWritesTheMovedSongAsChordPro) {
