@@ -304,7 +304,6 @@ class TForm1 : public ui::Form, private ScaleLookupEffects {
   void ToggleSongView();
   void PaintSong(QPainter& painter, const QRectF& visible) const;
   void SongClick(double x, double y);
-  void SongMessages(const std::string& messages);
   void LoadRecentSongs();
   void RememberSong(const std::string& path);
   void ShowRecentSongs();

@@ -13,12 +13,7 @@ std::string_view LanguagePart(std::string_view locale) {
   return locale.substr(0, locale.find_first_of("_.@"));
 }
 
-std::optional<Language> Known(std::string_view locale) {
-  const std::string_view part = LanguagePart(locale);
-  if (part == "ja") return Language::kJapanese;
-  if (part == "en") return Language::kEnglish;
-  return std::nullopt;
-}
+std::optional<Language> Known(std::string_view locale) { return LanguageNamed(LanguagePart(locale)); }
 
 }  // namespace
 

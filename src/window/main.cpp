@@ -53,5 +53,8 @@ int main(int argc, char** argv) {
   Form1.Show();
   // The window shows one song at a time: the first file named.
   if (!request.files.empty()) Form1.OpenSong(request.files.front());
+  for (std::size_t i = 1; i < request.files.size(); ++i) {
+    std::cerr << "quivanto: " << request.files[i] << ": not opened: the window shows one file at a time\n";
+  }
   return app.Run();
 }

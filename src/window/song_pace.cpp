@@ -2,12 +2,13 @@
 
 #include <charconv>
 
+#include "sound/score.h"
+
 namespace quivanto {
 
 namespace {
 
 constexpr double kBeatsWithoutTime = 4;
-constexpr double kTempoWithoutOne = 100;
 
 std::optional<double> Number(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -40,7 +41,7 @@ double SongSeconds(const SongMeta& meta, int bars) {
   double beats = kBeatsWithoutTime;
   const std::size_t slash = meta.time.find('/');
   if (const std::optional<double> b = Number(std::string_view(meta.time).substr(0, slash)); b && *b > 0) beats = *b;
-  const double bpm = meta.tempoBpm > 0 ? meta.tempoBpm : kTempoWithoutOne;
+  const double bpm = meta.tempoBpm > 0 ? meta.tempoBpm : sound::kTempoWithoutOne;  // as the song is played
   return (bars > 0 ? bars : 1) * beats * 60 / bpm;
 }
 

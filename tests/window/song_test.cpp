@@ -3,7 +3,10 @@
 // strip following; moved, capoed, turned, scrolled, printed and saved.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDropEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,16 +118,22 @@ TEST_F(SongTest, TheCommandLineOpensTheSongAndAMissingOneStopsNothing) {
   // The program itself, offscreen, for two seconds: a song it opened is
   // remembered among the recent songs of its config folder.
   const std::string song = dir.Write("walk.cho", kWalk);
-  const auto run = [&](const std::string& arg) {
-    const std::string command = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + (dir / "xdg-config") +
-                                "' QT_QPA_PLATFORM=offscreen timeout 2 '" + QUIVANTO_WINDOW_PROGRAM + "' '" + arg +
-                                "' >/dev/null 2>&1";
+  const auto run = [&](const std::vector<std::string>& args) {
+    std::string command = "cd '" + dir.path() + "' && XDG_CONFIG_HOME='" + (dir / "xdg-config") +
+                          "' QT_QPA_PLATFORM=offscreen timeout 2 '" + QUIVANTO_WINDOW_PROGRAM + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>err.txt";
     return WEXITSTATUS(std::system(command.c_str()));
   };
-  EXPECT_EQ(run(dir / "missing.cho"), 124);  // still running when stopped
+  EXPECT_EQ(run({dir / "missing.cho"}), 124);  // still running when stopped
   EXPECT_EQ(ReadAll(dir / "xdg-config/quivanto/quivanto.conf"), "");
-  EXPECT_EQ(run(song), 124);
+  EXPECT_EQ(run({song}), 124);
   EXPECT_NE(ReadAll(dir / "xdg-config/quivanto/quivanto.conf").find(song), std::string::npos);
+  // A second file is named as not opened rather than passed over in silence.
+  EXPECT_EQ(run({song, "other.cho"}), 124);
+  EXPECT_NE(ReadAll(dir / "err.txt").find("quivanto: other.cho: not opened: the window shows one file at a time\n"),
+            std::string::npos)
+      << ReadAll(dir / "err.txt");
 }
 
 TEST_F(SongTest, ADroppedFileOpens) {
@@ -139,6 +148,37 @@ TEST_F(SongTest, ADroppedFileOpens) {
   QApplication::sendEvent(form->Widget(), &drop);
   ASSERT_TRUE(form->SongShown());
   EXPECT_EQ(form->ShownSongValue()->meta.title, "Walk");
+}
+
+// A file dropped on any control opens too, whatever else the drag carries:
+// a drag of files reads as text too (their addresses), which the log took.
+TEST_F(SongTest, AFileDroppedOnAnyControlOpens) {
+  Open();
+  Press(form->ECh1, Qt::Key_F3);  // the log in view
+  int drops = 0;
+  for (const bool withText : {false, true}) {
+    for (QWidget* target : form->Widget()->findChildren<QWidget*>()) {
+      if (!target->isVisible()) continue;
+      const QWidget* control = target->parentWidget() == form->Widget() ? target : target->parentWidget();
+      SCOPED_TRACE(control->metaObject()->className() + std::string(withText ? ", with text" : ""));
+      const std::string title = "Drop " + std::to_string(++drops);
+      const QUrl url = QUrl::fromLocalFile(QString::fromStdString(dir.Write("drop.cho", "{title: " + title + "}\n[C]la\n")));
+      QMimeData data;
+      data.setUrls({url});
+      if (withText) data.setText(url.toString());
+      const QPoint at = target->rect().center();
+      const std::vector<std::string> logged = Log();
+      // Sent to the control under the pointer: Qt hands the drag up to the
+      // first that takes it, and the drop to that one.
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      EXPECT_TRUE(enter.isAccepted());
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &drop);
+      EXPECT_EQ(form->SongShown() ? form->ShownSongValue()->meta.title : "", title);
+      EXPECT_EQ(Log(), logged);  // nor did the log take the path as text
+    }
+  }
 }
 
 TEST_F(SongTest, TheReadersMessagesGoToTheLogAndTheFirstToTheTitle) {
@@ -503,6 +543,12 @@ TEST_F(SongTest, TheRecentSongsComeBackFromTheMenu) {
   // Kept for the next run.
   TForm1 next(OnlyIn(dir), [](std::string_view) {});
   EXPECT_EQ(next.RecentSongs(), (std::vector<std::string>{b, a}));
+  // A path with an ampersand shows whole, not as a key of the menu.
+  const std::string both = dir.Write("Simon & Garfunkel.cho", "{title: S&G}\n[C]a\n");
+  ASSERT_TRUE(form->OpenSong(both));
+  EXPECT_EQ(form->PMSongs->Caption(0), both);
+  EXPECT_EQ(form->PMSongs->Menu()->actions().at(0)->iconText().toStdString(), both);
+  EXPECT_TRUE(QKeySequence::mnemonic(form->PMSongs->Menu()->actions().at(0)->text()).isEmpty());
 }
 
 TEST_F(SongTest, CtrlShiftSWritesTheMovedSongAsChordPro) {

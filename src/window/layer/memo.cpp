@@ -17,6 +17,9 @@ Memo::Memo(Form& owner, std::string name)
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo_->setTabChangesFocus(true);  // Tab leaves the memo as it leaves a field
+  // A drop goes to the window, as on the fields: a file dropped on the log
+  // opens rather than pasting its path.
+  memo_->setAcceptDrops(false);
 }
 
 int Memo::Count() const {

@@ -14,7 +14,9 @@ PopupMenu::PopupMenu(Form& owner, std::string name)
 }
 
 void PopupMenu::Append(std::string_view caption, bool enabled) {
-  QAction* action = menu_->addAction(ToQString(caption));
+  // Items are data (song paths, preset names): an "&" shows as itself
+  // rather than marking the next character as the item's key.
+  QAction* action = menu_->addAction(ToQString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
   action->setEnabled(enabled);
   const int index = static_cast<int>(menu_->actions().size()) - 1;
   QObject::connect(action, &QAction::triggered, menu_, [this, index] { Fire(OnClick, this, index); });
@@ -30,7 +32,8 @@ void PopupMenu::AddDisabled(std::string_view caption) { Append(caption, false); 
 int PopupMenu::Count() const { return static_cast<int>(menu_->actions().size()); }
 
 std::string PopupMenu::Caption(int index) const {
-  return index >= 0 && index < Count() ? FromQString(menu_->actions()[index]->text()) : std::string();
+  if (index < 0 || index >= Count()) return {};
+  return FromQString(menu_->actions()[index]->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 bool PopupMenu::Enabled(int index) const { return index >= 0 && index < Count() && menu_->actions()[index]->isEnabled(); }
