@@ -23,6 +23,7 @@ struct VoicingFilter {
   Spread spread = Spread::kAny;
 
   bool Any() const { return strings != 0 || position || spread != Spread::kAny; }
+  bool operator==(const VoicingFilter&) const = default;
 };
 
 // The strings of "A-B" or "A,B,C" (string 1 the highest) as a mask, bit

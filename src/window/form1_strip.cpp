@@ -31,10 +31,6 @@ std::string PictureFileName(const std::string& chordUtf8) {
   return name + ".svg";
 }
 
-bool SameFilter(const VoicingFilter& a, const VoicingFilter& b) {
-  return a.strings == b.strings && a.position == b.position && a.spread == b.spread;
-}
-
 }  // namespace
 
 int StripHeight(int strings) { return static_cast<int>(std::ceil(picture::BoxSize(strings).height())); }
@@ -61,7 +57,7 @@ void TForm1::UpdateStrip() {
   const int fifth = ChordFifth(ECh1->Text());
   const bool newList = ChordBars[1] != stripBar_ || fifth != stripFifth_ || pitches != stripPitches_ ||
                        lastFret != stripLastFret_ || inversions != stripInversions_ ||
-                       !SameFilter(stripFilter_, shownFilter_);
+                       stripFilter_ != shownFilter_;
   // The same bar on the same strings ranks the same: keep the page in view
   // and spare the search and the paint.
   if (!newList && reason == stripReason_) return;
