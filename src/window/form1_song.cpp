@@ -274,10 +274,9 @@ void TForm1::RememberSong(const std::string& path) {
 }
 
 void TForm1::ShowRecentSongs() {
-  std::vector<std::string> captions;
-  for (const std::string& p : recentSongs_) captions.push_back(Utf8ToCp932(p));
-  PMSongs->SetItems(captions);
-  if (captions.empty()) PMSongs->AddDisabled(ui::Tr(kNoRecentSongs));
+  // The paths as the file system has them: a Hangul or Devanagari name whole.
+  PMSongs->SetUtf8Items(recentSongs_);
+  if (recentSongs_.empty()) PMSongs->AddDisabled(ui::Tr(kNoRecentSongs));
 }
 
 void TForm1::PMSongsClick(ui::Component* /*Sender*/, int Index) {

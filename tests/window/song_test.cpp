@@ -549,6 +549,13 @@ TEST_F(SongTest, TheRecentSongsComeBackFromTheMenu) {
   EXPECT_EQ(form->PMSongs->Caption(0), both);
   EXPECT_EQ(form->PMSongs->Menu()->actions().at(0)->iconText().toStdString(), both);
   EXPECT_TRUE(QKeySequence::mnemonic(form->PMSongs->Menu()->actions().at(0)->text()).isEmpty());
+  // A name in a script CP932 lacks shows whole too, and still opens.
+  const std::string hangul = dir.Write("아리랑.cho", "{title: Arirang}\n[C]a\n");
+  ASSERT_TRUE(form->OpenSong(hangul));
+  EXPECT_EQ(form->PMSongs->Menu()->actions().at(0)->text().toStdString(), hangul);
+  ASSERT_TRUE(form->OpenSong(a));
+  form->PMSongs->Click(1);
+  EXPECT_EQ(form->ShownSongValue()->meta.title, "Arirang");
 }
 
 TEST_F(SongTest, CtrlShiftSWritesTheMovedSongAsChordPro) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QString>
 
 #include "window/layer/form.h"
 #include "window/layer/qt_text.h"
@@ -13,10 +14,10 @@ PopupMenu::PopupMenu(Form& owner, std::string name)
   menu_->setObjectName(QString::fromStdString(Name()));
 }
 
-void PopupMenu::Append(std::string_view caption, bool enabled) {
+void PopupMenu::Append(QString caption, bool enabled) {
   // Items are data (song paths, preset names): an "&" shows as itself
   // rather than marking the next character as the item's key.
-  QAction* action = menu_->addAction(ToQString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+  QAction* action = menu_->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
   action->setEnabled(enabled);
   const int index = static_cast<int>(menu_->actions().size()) - 1;
   QObject::connect(action, &QAction::triggered, menu_, [this, index] { Fire(OnClick, this, index); });
@@ -24,10 +25,15 @@ void PopupMenu::Append(std::string_view caption, bool enabled) {
 
 void PopupMenu::SetItems(const std::vector<std::string>& captions) {
   menu_->clear();
-  for (const std::string& caption : captions) Append(caption, true);
+  for (const std::string& caption : captions) Append(ToQString(caption), true);
 }
 
-void PopupMenu::AddDisabled(std::string_view caption) { Append(caption, false); }
+void PopupMenu::SetUtf8Items(const std::vector<std::string>& captions) {
+  menu_->clear();
+  for (const std::string& caption : captions) Append(QString::fromStdString(caption), true);
+}
+
+void PopupMenu::AddDisabled(std::string_view caption) { Append(ToQString(caption), false); }
 
 int PopupMenu::Count() const { return static_cast<int>(menu_->actions().size()); }
 

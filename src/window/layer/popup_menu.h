@@ -11,6 +11,7 @@
 #include "window/layer/component.h"
 
 class QMenu;
+class QString;
 
 namespace quivanto::ui {
 
@@ -20,6 +21,9 @@ class PopupMenu : public Component {
 
   // Replaces the items, CP932.  Items({"drop-d"}) then Count() == 1
   void SetItems(const std::vector<std::string>& captions);
+  // Replaces the items with UTF-8 ones: data such as file paths, whole in
+  // any script.
+  void SetUtf8Items(const std::vector<std::string>& captions);
   // Appends one item that cannot be clicked, a note such as "nothing here".
   void AddDisabled(std::string_view caption);
   int Count() const;
@@ -38,7 +42,7 @@ class PopupMenu : public Component {
   QMenu* Menu() const { return menu_; }
 
  private:
-  void Append(std::string_view caption, bool enabled);
+  void Append(QString caption, bool enabled);
   QMenu* menu_;  // owned by the form's widget
 };
 
