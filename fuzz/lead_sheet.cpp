@@ -39,8 +39,9 @@ std::uint16_t Rotate(std::uint16_t tones, int n) {
   return static_cast<std::uint16_t>(n == 0 ? t : ((t << n) | (t >> (12 - n))) & 0xFFFu);
 }
 
-// The bar with every cell moved `n` semitones up.
-std::string RotateBar(std::string_view bar, int n) {
+// The bar with every cell moved `n` semitones up, worked out apart from the
+// engine's RotateBar so that the check does not lean on what it checks.
+std::string MovedBar(std::string_view bar, int n) {
   std::string out(bar);
   for (int c = 0; c < 12; ++c) out.replace(static_cast<std::size_t>(Mod12(c + n)) * 3, 3, bar.substr(c * 3, 3));
   return out;
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string before, after;
     ChordToBar(chord, before, library, effects);
     ChordToBar(*q, after, library, effects);
-    Require(after == RotateBar(before, semitones));
+    Require(after == MovedBar(before, semitones));
   }
 
   (void)FirstChordSpelling(chord, semitones, Notation::kLeadSheet);
